@@ -1,0 +1,53 @@
+// Text files: binary open modes, the line reader, CR LF line writers, whole-file copies and wiping.
+#pragma once
+
+#include <cstdio>
+
+#include "foundation/basetypes.h"
+
+// Opening, testing and removing. The handle is the caller's; a file that does not open leaves it null.
+byte openin(FILE** handle, const char* path, byte* eof);   // "rb", clears *eof; 1 when opened
+void openap(FILE** handle, const char* path);               // "ab"
+void openout(FILE** handle, const char* path);              // "wb"
+byte fichexiste(const char* path);
+byte fikill(const char* path);
+byte firename(const char* from, const char* to);
+int yblof(FILE* handle);                                    // length in bytes; position kept; -1 on failure
+byte recopier(const char* from, const char* to);            // whole-file copy, target overwritten; 1 on success
+
+// Reading one line (ends at CR, LF, CR LF or LF CR; trailing blanks cut) as a new heap string.
+// When the end of the file comes before any byte: a copy of the default text, and *eof becomes 1.
+// A NUL byte ends the text returned; the rest of its line is still consumed.
+char* heaplinputrois(FILE* handle, byte* eof, const char* deftext);
+char* heaplinput(FILE* handle, byte* eof);
+
+// Writing. Each returns 1 when every byte reached the stream, 0 otherwise (also for a null handle).
+byte ecriligz(short withend, FILE* handle, const char* text);
+byte ecriligz(short withend, FILE* handle, const char* a, const char* b);
+byte ecriligz(short withend, FILE* handle, const char* a, const char* b, const char* c);
+byte ecriligne(FILE* handle, const char* text);
+byte ecriligne(FILE* handle, const char* a, const char* b);
+byte ecriligne(FILE* handle, const char* a, const char* b, const char* c);
+byte ecriligne(FILE* handle, const char* a, const char* b, const char* c, const char* d);
+byte ecricrlf(FILE* handle);
+byte ecriligvide(FILE* handle);
+// Each comma field of the list as a line, blanks kept; a field "b" is an empty line.
+byte ecrimulti(FILE* handle, const char* list);
+byte ecrimulti(FILE* handle, short count, const char* list);
+// The prefix and each trimmed comma field of the list as lines of the file at path.
+byte ecriliste(const char* prefix, const char* list, short append, const char* path);
+byte ajoutelifi(const char* path, const char* text);
+byte ajoutelifi(const char* path, const char* text1, const char* text2);
+
+// Whole files.
+byte recopierici(const char* path, FILE* handle);           // 1 when path opened and every line was written
+byte assurefin(const char* path);                            // 1 when the file now ends with CR LF
+byte recopalafin(const char* from, const char* to, short skipempty);
+byte recopiebien(const char* from, const char* to, short droprepeats, short dropprefixes);
+byte fiseqegaux(const char* path1, const char* path2);
+byte recopikillrenokseq(const char* from, const char* to);  // copy, verify, then ecrasefi(from)
+byte recopikillokseq(const char* from, const char* to);     // copy, verify, then ekrazefi(from)
+int nombrelifinor(const char* path);
+int nombrelifinonvi(const char* path);
+byte ecrasefi(const char* path);                            // overwrite, rename, remove; 1 when gone
+byte ekrazefi(const char* path);                            // overwrite, remove; 1 when gone
