@@ -1,0 +1,27 @@
+// The library's named constant texts.
+#pragma once
+
+extern const char _xvide[];      // ""
+extern const char _xblanc[];     // " "
+extern const char _x2blancs[];   // "  "
+extern const char _x3blancs[];   // "   "
+extern const char _xvg[];        // ","
+extern const char _x2vg[];       // ",,"
+extern const char _xpvg[];       // ";"
+extern const char _xegal[];      // "="
+extern const char _xtiret[];     // "-"
+extern const char _xplus[];      // "+"
+extern const char _xpoint[];     // "."
+extern const char _xdiese[];     // "#"
+extern const char _xpourcent[];  // "%"
+extern const char _xpardeb[];    // "("
+extern const char _xparfin[];    // ")"
+extern const char _xsquote[];    // "'"
+extern const char _xdquote[];    // "\""
+extern const char _x2pts[];      // ":"
+extern const char _xfleche[];    // " -> "
+extern const char _xgfleche[];   // " <- "
+extern const char _xlf[];        // "\n"
+extern const char _x2lf[];       // "\n\n"
+extern const char _xcrlf[];      // "\r\n"
+extern const char _xeuro[];      // the byte 0x80
