@@ -1,0 +1,526 @@
+// Text files: binary open modes, the line reader, CR LF line writers, whole-file copies and wiping.
+#include "foundation/textfile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "foundation/commafields.h"
+#include "foundation/heapstr.h"
+#include "foundation/textsearch.h"
+
+// ---------------------------------------------------------------- opening, testing, removing
+
+byte openin(FILE** handle, const char* path, byte* eof)
+{
+    if (eof != nullptr) *eof = 0;
+    *handle = path != nullptr ? fopen(path, "rb") : nullptr;
+    return *handle != nullptr ? 1 : 0;
+}
+
+void openap(FILE** handle, const char* path)
+{
+    *handle = path != nullptr ? fopen(path, "ab") : nullptr;
+}
+
+void openout(FILE** handle, const char* path)
+{
+    *handle = path != nullptr ? fopen(path, "wb") : nullptr;
+}
+
+byte fichexiste(const char* path)
+{
+    if (path == nullptr) return 0;
+    FILE* f = fopen(path, "rb");
+    if (f == nullptr) return 0;
+    fclose(f);
+    return 1;
+}
+
+byte fikill(const char* path)
+{
+    return path != nullptr && remove(path) == 0 ? 1 : 0;
+}
+
+byte firename(const char* from, const char* to)
+{
+    if (from == nullptr || to == nullptr) return 0;
+    // Never over an existing file, on every platform (the Windows runtime refuses it too).
+    if (fichexiste(to)) return 0;
+    return rename(from, to) == 0 ? 1 : 0;
+}
+
+int yblof(FILE* handle)
+{
+    if (handle == nullptr) return -1;
+    long pos = ftell(handle);
+    if (pos < 0 || fseek(handle, 0, SEEK_END) != 0) return -1;
+    long len = ftell(handle);
+    fseek(handle, pos, SEEK_SET);
+    return len < 0 ? -1 : (int)len;
+}
+
+// True when the two paths name one file (same text, or the same file reached another way).
+static bool memefichier(const char* a, const char* b)
+{
+    if (strugal(a, b)) return true;
+    std::error_code ec;
+    bool same = std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), ec);
+    return !ec && same;
+}
+
+// Reads a whole file into memory; false when it does not open or a read fails.
+static bool litout(const char* path, std::vector<char>& data)
+{
+    data.clear();
+    FILE* f = fopen(path, "rb");
+    if (f == nullptr) return false;
+    char buf[8192];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
+    bool ok = ferror(f) == 0;
+    fclose(f);
+    return ok;
+}
+
+byte recopier(const char* from, const char* to)
+{
+    if (from == nullptr || to == nullptr) return 0;
+    // The source is read whole before the target is opened, so a copy onto itself loses nothing.
+    std::vector<char> data;
+    if (!litout(from, data)) return 0;
+    FILE* f = fopen(to, "wb");
+    if (f == nullptr) return 0;
+    bool ok = data.empty() || fwrite(data.data(), 1, data.size(), f) == data.size();
+    if (fclose(f) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+// True when the two files hold exactly the same bytes.
+static bool memesoctets(const char* a, const char* b)
+{
+    std::vector<char> da, db;
+    return litout(a, da) && litout(b, db) && da == db;
+}
+
+// ---------------------------------------------------------------- reading
+
+char* heaplinputrois(FILE* handle, byte* eof, const char* deftext)
+{
+    int mark = 120;
+    char* buf = new char[mark + 5];
+    int len = 0;
+    bool end = false;
+    for (;;) {
+        int c = handle != nullptr ? getc(handle) : EOF;
+        if (c == EOF) {
+            end = true;
+            break;
+        }
+        if (c == '\r' || c == '\n') {
+            int d = getc(handle);
+            int pair = c == '\r' ? '\n' : '\r';
+            if (d != pair && d != EOF) ungetc(d, handle);
+            break;
+        }
+        buf[len++] = (char)c;
+        if (len > mark) {
+            // Steps of 100 bytes for ordinary lines; long lines grow by half so reading stays linear.
+            mark += mark < 4000 ? 100 : mark / 2;
+            char* bigger = new char[mark + 5];
+            memcpy(bigger, buf, (size_t)len);
+            delete[] buf;
+            buf = bigger;
+        }
+    }
+    buf[len] = 0;
+    const char* text = buf;
+    if (end && len == 0) {
+        text = deftext != nullptr ? deftext : "";
+        if (eof != nullptr) *eof = 1;
+    }
+    // A NUL inside the line ends the text; trailing blanks (the space only) are cut.
+    size_t n = strlen(text);
+    while (n > 0 && text[n - 1] == ' ') n--;
+    char* result = new char[n + 1];
+    memcpy(result, text, n);
+    result[n] = 0;
+    delete[] buf;
+    return result;
+}
+
+char* heaplinput(FILE* handle, byte* eof)
+{
+    return heaplinputrois(handle, eof, "");
+}
+
+// ---------------------------------------------------------------- writing
+
+static bool ecrioctets(FILE* handle, const char* text)
+{
+    if (text == nullptr) return true;
+    for (const char* p = text; *p != 0; p++) {
+        if (putc((unsigned char)*p, handle) == EOF) return false;
+    }
+    return true;
+}
+
+static byte ecrifin(short withend, FILE* handle, bool ok)
+{
+    if (ok && withend != 0) ok = putc('\r', handle) != EOF && putc('\n', handle) != EOF;
+    return ok ? 1 : 0;
+}
+
+byte ecriligz(short withend, FILE* handle, const char* text)
+{
+    if (handle == nullptr) return 0;
+    return ecrifin(withend, handle, ecrioctets(handle, text));
+}
+
+byte ecriligz(short withend, FILE* handle, const char* a, const char* b)
+{
+    if (handle == nullptr) return 0;
+    return ecrifin(withend, handle, ecrioctets(handle, a) && ecrioctets(handle, b));
+}
+
+byte ecriligz(short withend, FILE* handle, const char* a, const char* b, const char* c)
+{
+    if (handle == nullptr) return 0;
+    return ecrifin(withend, handle, ecrioctets(handle, a) && ecrioctets(handle, b) && ecrioctets(handle, c));
+}
+
+byte ecriligne(FILE* handle, const char* text)
+{
+    return ecriligz(1, handle, text);
+}
+
+byte ecriligne(FILE* handle, const char* a, const char* b)
+{
+    return ecriligz(1, handle, a, b);
+}
+
+byte ecriligne(FILE* handle, const char* a, const char* b, const char* c)
+{
+    return ecriligz(1, handle, a, b, c);
+}
+
+byte ecriligne(FILE* handle, const char* a, const char* b, const char* c, const char* d)
+{
+    if (handle == nullptr) return 0;
+    bool ok = ecrioctets(handle, a) && ecrioctets(handle, b) && ecrioctets(handle, c) && ecrioctets(handle, d);
+    return ecrifin(1, handle, ok);
+}
+
+byte ecricrlf(FILE* handle)
+{
+    return ecriligz(1, handle, "");
+}
+
+byte ecriligvide(FILE* handle)
+{
+    return ecricrlf(handle);
+}
+
+byte ecrimulti(FILE* handle, const char* list)
+{
+    if (handle == nullptr) return 0;
+    if (list == nullptr) return 1;
+    size_t n = strlen(list);
+    char* buf = heapnew(list);
+    char* field = new char[n + 1];
+    bool ok = true;
+    while (buf[0] != 0) {
+        depilemotbkeepall(field, buf);
+        if (strugal(field, "b")) field[0] = 0;
+        if (!ecriligne(handle, field)) ok = false;
+    }
+    delete[] field;
+    delete[] buf;
+    return ok ? 1 : 0;
+}
+
+byte ecrimulti(FILE* handle, short count, const char* list)
+{
+    byte ok = handle != nullptr ? 1 : 0;
+    for (short i = 0; i < count; i++) {
+        if (!ecrimulti(handle, list)) ok = 0;
+    }
+    return ok;
+}
+
+byte ecriliste(const char* prefix, const char* list, short append, const char* path)
+{
+    FILE* f;
+    if (append != 0) openap(&f, path);
+    else openout(&f, path);
+    if (f == nullptr) return 0;
+    bool ok = true;
+    if (list != nullptr) {
+        char* buf = heapnew(list);
+        char* field = new char[strlen(list) + 1];
+        while (buf[0] != 0) {
+            size_t before = strlen(buf);
+            depilemot(field, buf);
+            if (!ecriligne(f, prefix, field)) ok = false;
+            if (strlen(buf) >= before) break;   // nothing was taken: stop rather than loop
+        }
+        delete[] field;
+        delete[] buf;
+    }
+    if (fclose(f) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+byte ajoutelifi(const char* path, const char* text)
+{
+    return ajoutelifi(path, text, nullptr);
+}
+
+byte ajoutelifi(const char* path, const char* text1, const char* text2)
+{
+    FILE* f;
+    openap(&f, path);
+    if (f == nullptr) return 0;
+    bool ok = ecriligne(f, text1, text2) != 0;
+    if (fclose(f) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- whole files
+
+byte recopierici(const char* path, FILE* handle)
+{
+    FILE* f;
+    byte eof;
+    if (!openin(&f, path, &eof)) return 0;
+    bool ok = true;
+    for (;;) {
+        char* line = heaplinput(f, &eof);
+        if (eof) {
+            delete[] line;
+            break;
+        }
+        if (!ecriligne(handle, line)) ok = false;
+        delete[] line;
+    }
+    if (ferror(f)) ok = false;   // a read error must not pass for the end of the file
+    fclose(f);
+    return ok ? 1 : 0;
+}
+
+byte assurefin(const char* path)
+{
+    FILE* f;
+    byte eof;
+    if (!openin(&f, path, &eof)) return 0;
+    int len = yblof(f);
+    bool endsok = false;
+    if (len >= 2 && fseek(f, len - 2, SEEK_SET) == 0) {
+        int a = getc(f);
+        int b = getc(f);
+        endsok = a == '\r' && b == '\n';
+    }
+    fclose(f);
+    if (endsok) return 1;
+    openap(&f, path);
+    if (f == nullptr) return 0;
+    bool ok = ecricrlf(f) != 0;
+    if (fclose(f) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+byte recopalafin(const char* from, const char* to, short skipempty)
+{
+    if (from == nullptr || to == nullptr || memefichier(from, to)) return 0;
+    FILE* in;
+    byte eof;
+    if (!openin(&in, from, &eof)) return 0;
+    bool ok = assurefin(to) != 0;
+    FILE* out;
+    openap(&out, to);
+    if (out == nullptr) {
+        fclose(in);
+        return 0;
+    }
+    for (;;) {
+        char* line = heaplinput(in, &eof);
+        // The reading that meets the end of the file is not a line of the source.
+        if (!eof && (skipempty == 0 || line[0] != 0)) {
+            if (!ecriligne(out, line)) ok = false;
+        }
+        delete[] line;
+        if (eof) break;
+    }
+    if (ferror(in)) ok = false;
+    fclose(in);
+    if (fclose(out) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+byte recopiebien(const char* from, const char* to, short droprepeats, short dropprefixes)
+{
+    if (from == nullptr || to == nullptr || memefichier(from, to)) return 0;
+    FILE* in;
+    byte eof;
+    // The source is opened first: a missing source leaves the target untouched.
+    if (!openin(&in, from, &eof)) return 0;
+    FILE* out;
+    openout(&out, to);
+    if (out == nullptr) {
+        fclose(in);
+        return 0;
+    }
+    bool ok = true;
+    char* pending = heapnew("");
+    char* next = heapnew("");
+    while (!eof) {
+        if (next[0] == 0) {
+            delete[] next;
+            next = heaplinput(in, &eof);
+        } else if (pending[0] == 0) {
+            delete[] pending;
+            pending = next;
+            next = heapnew("");
+        } else if (droprepeats != 0 && strugal(pending, next)) {
+            next[0] = 0;
+        } else if (dropprefixes != 0 && debuli(next, pending)) {
+            pending[0] = 0;
+        } else {
+            if (!ecriligne(out, pending)) ok = false;
+            pending[0] = 0;
+        }
+    }
+    if (pending[0] != 0 && !ecriligne(out, pending)) ok = false;
+    if (next[0] != 0 && !ecriligne(out, next)) ok = false;
+    delete[] pending;
+    delete[] next;
+    if (ferror(in)) ok = false;
+    fclose(in);
+    if (fclose(out) != 0) ok = false;
+    return ok ? 1 : 0;
+}
+
+byte fiseqegaux(const char* path1, const char* path2)
+{
+    FILE* f1;
+    FILE* f2;
+    byte eof1, eof2;
+    // A file that does not open equals nothing, not even another missing file.
+    if (!openin(&f1, path1, &eof1)) return 0;
+    if (!openin(&f2, path2, &eof2)) {
+        fclose(f1);
+        return 0;
+    }
+    byte same = 0;
+    for (;;) {
+        char* a = eof1 ? heapnew("") : heaplinput(f1, &eof1);
+        char* b = eof2 ? heapnew("") : heaplinput(f2, &eof2);
+        bool differ = eof1 != eof2 || (!eof1 && !strugal(a, b));
+        bool both = eof1 && eof2;
+        delete[] a;
+        delete[] b;
+        if (differ) break;
+        if (both) {
+            same = 1;
+            break;
+        }
+    }
+    if (ferror(f1) || ferror(f2)) same = 0;
+    fclose(f1);
+    fclose(f2);
+    return same;
+}
+
+// Copy, check the copy, and only then wipe the source.
+static byte recopikill(const char* from, const char* to, byte (*wipe)(const char*))
+{
+    if (from == nullptr || to == nullptr || memefichier(from, to)) return 0;
+    if (!recopier(from, to)) return 0;
+    // Line equality alone lets case, line ends and bytes after a NUL differ: the bytes must match too.
+    if (!fiseqegaux(from, to) || !memesoctets(from, to)) return 0;
+    return wipe(from);
+}
+
+byte recopikillrenokseq(const char* from, const char* to)
+{
+    return recopikill(from, to, ecrasefi);
+}
+
+byte recopikillokseq(const char* from, const char* to)
+{
+    return recopikill(from, to, ekrazefi);
+}
+
+static int compte(const char* path, bool nonempty)
+{
+    FILE* f;
+    byte eof;
+    if (!openin(&f, path, &eof)) return 0;
+    int n = 0;
+    for (;;) {
+        char* line = heaplinput(f, &eof);
+        bool counts = !eof && (!nonempty || line[0] != 0);
+        delete[] line;
+        if (eof) break;
+        if (counts) n++;
+    }
+    fclose(f);
+    return n;
+}
+
+int nombrelifinor(const char* path)
+{
+    return compte(path, false);
+}
+
+int nombrelifinonvi(const char* path)
+{
+    return compte(path, true);
+}
+
+// Steps 1 and 2 of the wiping: make sure the file exists, then cover its whole content.
+static bool recouvrir(const char* path)
+{
+    if (!ajoutelifi(path, "z")) return false;
+    FILE* f = fopen(path, "rb+");
+    if (f == nullptr) return false;
+    int len = yblof(f);
+    bool ok = len >= 0 && fseek(f, 0, SEEK_SET) == 0;
+    for (int i = 0; ok && i < len / 6 + 1; i++) ok = ecriligne(f, "===>") != 0;
+    if (fclose(f) != 0) ok = false;
+    return ok;
+}
+
+byte ecrasefi(const char* path)
+{
+    if (path == nullptr || !recouvrir(path)) return 0;
+    // Second name: every character of the name part other than '.' becomes 'z'.
+    char* other = heapnew(path);
+    char* name = other;
+    for (char* p = other; *p != 0; p++) {
+        if (*p == ':' || *p == '/' || *p == '\\') name = p + 1;
+    }
+    for (char* p = name; *p != 0; p++) {
+        if (*p != '.') *p = 'z';
+    }
+    byte gone = 0;
+    if (strcmp(other, path) == 0) {
+        // Already under that name: nothing to rename.
+        fikill(path);
+        gone = fichexiste(path) ? 0 : 1;
+    } else if (firename(path, other)) {
+        fikill(other);
+        gone = fichexiste(other) ? 0 : 1;
+    }
+    delete[] other;
+    return gone;
+}
+
+byte ekrazefi(const char* path)
+{
+    if (path == nullptr || !recouvrir(path)) return 0;
+    fikill(path);
+    if (fichexiste(path)) fikill(path);
+    return fichexiste(path) ? 0 : 1;
+}
