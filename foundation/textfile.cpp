@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <vector>
 
@@ -65,6 +66,13 @@ int yblof(FILE* handle)
 static bool memefichier(const char* a, const char* b)
 {
     if (strugal(a, b)) return true;
+    // Only plain ASCII names go to the library's path type, whose conversion of other bytes differs
+    // between platforms; two names that cannot be checked count as different files.
+    for (const char* p : {a, b}) {
+        for (; *p != 0; p++) {
+            if ((unsigned char)*p >= 128) return false;
+        }
+    }
     std::error_code ec;
     bool same = std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), ec);
     return !ec && same;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "foundation/lichavo.h"
@@ -121,7 +122,7 @@ TEST(Scalars, RingWideTextsStayInside)
     char* n = vi(42, 20);
     EXPECT_TRUE(inring(n));
     EXPECT_STREQ(n, "00000000000000000042");
-    EXPECT_STREQ(vflo(1.0f / 0.0f), "inf");
+    EXPECT_STREQ(vflo(std::numeric_limits<float>::infinity()), "inf");
 }
 
 TEST(Scalars, NumberTexts)
@@ -368,7 +369,7 @@ TEST(Scalars, DatesFromCalendarTimes)
     ASSERT_EQ(long2date(0, 951782400 + 86399, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
     EXPECT_EQ(mo * 100 + d, 229);   // 29 February 2000, 23:59:59
     EXPECT_EQ(yd, 60);
-    EXPECT_EQ(long2date(1, 0, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
+    EXPECT_EQ(long2date(1, 86400 * 400, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
     EXPECT_EQ(long2date(2, 0, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 0);
     EXPECT_EQ(y + mo + d + h + mi + s + wd + yd, 0);
 
