@@ -66,6 +66,8 @@ public:
     char* pop();                      // first item, untrimmed, new heap string
     void gpopto(gstring& g);
     void xpopto(char* buf);           // buf sized by the caller
+    // Pops into buf of room bytes; when the item does not fit, buf = "", the list is unchanged, 0.
+    byte xpopto(char* buf, int room);
     char* get(short n) const;         // item n (n <= 1: the first), new heap string; "" when absent
     void mergeclean(ybliste& other);
     byte glicomp(short a, short b) const;

@@ -53,6 +53,8 @@ public:
     char* pop();                       // the caller owns the block; "" when empty
     void gpopto(gstring& g);
     void xpopto(char* buf);            // buf sized by the caller
+    // Pops into buf of room bytes; when the element does not fit, buf = "", the list is unchanged, 0.
+    byte xpopto(char* buf, int room);
     void kill(short n);
     void killast();
     short killvides();

@@ -1,0 +1,610 @@
+// String list lichavo: linked list of owned heap texts, sort modes, callbacks, comma texts and files.
+#include "foundation/lichavo.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "foundation/commafields.h"
+#include "foundation/gstring.h"
+#include "foundation/heapstr.h"
+#include "foundation/textfile.h"
+#include "foundation/textsearch.h"
+
+namespace {
+
+short toshort(int n) {
+    return static_cast<short>(n > SHRT_MAX ? SHRT_MAX : n);
+}
+
+}  // namespace
+
+lichavo::lichavo() : head(nullptr), trimode(0), reserve(0) {}
+
+lichavo::~lichavo() { clear(); }
+
+void lichavo::clear() {
+    while (head) {
+        lichanode* next = head->next;
+        delete[] head->text;
+        delete head;
+        head = next;
+    }
+}
+
+void lichavo::scratch() { clear(); }
+
+// ---- Adding ----
+
+void lichavo::padd(const char* s) { zadd(heapnew(s)); }
+void lichavo::padd(const char* a, const char* b) { zadd(heapnew(a, b)); }
+void lichavo::padd(const char* a, const char* b, const char* c) { zadd(heapnew(a, b, c)); }
+void lichavo::paddvide() { zadd(heapnewvide()); }
+
+void lichavo::zadd(char* block) {
+    lichanode* node = new lichanode{block, nullptr};
+    if (!head) {
+        head = node;
+        return;
+    }
+    lichanode* p = head;
+    while (p->next) p = p->next;
+    p->next = node;
+}
+
+byte lichavo::paddone(const char* s) {
+    if (trouvexact(s ? s : "")) return 0;
+    padd(s);
+    return 1;
+}
+
+byte lichavo::zaddone(char* block) {
+    if (trouvexact(block)) {
+        delete[] block;
+        return 0;
+    }
+    zadd(block);
+    return 1;
+}
+
+void lichavo::ppush(const char* s) { zpush(heapnew(s)); }
+
+void lichavo::zpush(char* block) { head = new lichanode{block, head}; }
+
+void lichavo::pinsert(const char* s) { zinsert(heapnew(s)); }
+
+void lichavo::zinsert(char* block) {
+    lichanode* node = new lichanode{block, nullptr};
+    if (!head || quigrand(block, head->text) != 1) {
+        node->next = head;
+        head = node;
+        return;
+    }
+    lichanode* p = head;
+    while (p->next && quigrand(block, p->next->text) == 1) p = p->next;
+    node->next = p->next;
+    p->next = node;
+}
+
+byte lichavo::pinsertone(const char* s) {
+    if (trouvexact(s ? s : "")) return 0;
+    pinsert(s);
+    return 1;
+}
+
+byte lichavo::zinsertone(char* block) {
+    if (trouvexact(block)) {
+        delete[] block;
+        return 0;
+    }
+    zinsert(block);
+    return 1;
+}
+
+void lichavo::pinsert(short n, const char* s) { zinsert(n, heapnew(s)); }
+
+void lichavo::zinsert(short n, char* block) {
+    // A position below 2 (including 0 and negatives) puts the block in front.
+    if (!head || n < 2) {
+        zpush(block);
+        return;
+    }
+    lichanode* p = head;
+    for (int i = 1; i < n - 1 && p->next; i++) p = p->next;
+    p->next = new lichanode{block, p->next};
+}
+
+void lichavo::settrimode(short mode) { trimode = mode; }
+
+byte lichavo::quigrand(const char* a, const char* b) const {
+    if (trimode == 0) return plusgrandnor(a, b);
+    if (trimode == 1) return plusgrandalphanu(a, b);
+    return 0;
+}
+
+// ---- Removing ----
+
+char* lichavo::pop() {
+    if (!head) return heapnewvide();
+    lichanode* node = head;
+    char* t = node->text;
+    head = node->next;
+    delete node;
+    return t;
+}
+
+void lichavo::gpopto(gstring& g) { g.affect(pop()); }
+
+void lichavo::xpopto(char* buf) {
+    char* t = pop();
+    std::strcpy(buf, t);
+    delete[] t;
+}
+
+byte lichavo::xpopto(char* buf, int room) {
+    if (room <= 0) return 0;
+    if (head && std::strlen(head->text) >= static_cast<size_t>(room)) {
+        buf[0] = 0;
+        return 0;
+    }
+    xpopto(buf);
+    return 1;
+}
+
+void lichavo::kill(short n) {
+    if (n < 1 || !head) return;
+    lichanode* prev = nullptr;
+    lichanode* p = head;
+    for (int i = 1; i < n; i++) {
+        prev = p;
+        p = p->next;
+        if (!p) return;
+    }
+    if (prev)
+        prev->next = p->next;
+    else
+        head = p->next;
+    delete[] p->text;
+    delete p;
+}
+
+void lichavo::killast() {
+    if (!head) return;
+    lichanode** link = &head;
+    while ((*link)->next) link = &(*link)->next;
+    delete[] (*link)->text;
+    delete *link;
+    *link = nullptr;
+}
+
+short lichavo::killvides() {
+    int count = 0;
+    lichanode** link = &head;
+    while (*link) {
+        lichanode* p = *link;
+        if (p->text[0] == 0) {
+            *link = p->next;
+            delete[] p->text;
+            delete p;
+        } else {
+            count++;
+            link = &p->next;
+        }
+    }
+    return toshort(count);
+}
+
+// Removing each element equal to its predecessor from the end gives the same list as this forward pass:
+// equality ignoring ASCII case is transitive, so the first of every run stays.
+void lichavo::killdoubles() {
+    for (lichanode* p = head; p && p->next;) {
+        lichanode* q = p->next;
+        if (strugal(q->text, p->text)) {
+            p->next = q->next;
+            delete[] q->text;
+            delete q;
+        } else {
+            p = q;
+        }
+    }
+}
+
+void lichavo::maxunevide() {
+    for (lichanode* p = head; p && p->next;) {
+        lichanode* q = p->next;
+        if (p->text[0] == 0 && q->text[0] == 0) {
+            p->next = q->next;
+            delete[] q->text;
+            delete q;
+        } else {
+            p = q;
+        }
+    }
+}
+
+void lichavo::trikilldoubles() {
+    trialpha();
+    killdoubles();
+}
+
+// ---- Reading and finding ----
+
+char* lichavo::adr(short n) const {
+    if (n < 1) return nullptr;
+    lichanode* p = head;
+    for (int i = 1; p && i < n; i++) p = p->next;
+    return p ? p->text : nullptr;
+}
+
+short lichavo::effectif() const {
+    int n = 0;
+    for (lichanode* p = head; p; p = p->next) n++;
+    return toshort(n);
+}
+
+byte lichavo::isempty() const { return head ? 0 : 1; }
+byte lichavo::notempty() const { return head ? 1 : 0; }
+
+short lichavo::trouvexact(const char* s) const {
+    int n = 1;
+    for (lichanode* p = head; p; p = p->next, n++)
+        if (strugal(p->text, s ? s : "")) return toshort(n);
+    return 0;
+}
+
+short lichavo::trouvedeb(const char* s) const {
+    int n = 1;
+    for (lichanode* p = head; p; p = p->next, n++)
+        if (debuli(p->text, s ? s : "")) return toshort(n);
+    return 0;
+}
+
+short lichavo::pluslongue() const {
+    int m = 0;
+    for (lichanode* p = head; p; p = p->next) {
+        int l = static_cast<int>(std::strlen(p->text));
+        if (l > m) m = l;
+    }
+    return toshort(m);
+}
+
+int lichavo::totalong(short extra) const {
+    int t = 0;
+    for (lichanode* p = head; p; p = p->next) t += static_cast<int>(std::strlen(p->text)) + extra;
+    return t;
+}
+
+byte lichavo::tribon() const {
+    for (lichanode* p = head; p && p->next; p = p->next)
+        if (quigrand(p->text, p->next->text) == 1) return 0;
+    return 1;
+}
+
+// ---- Changing elements in place ----
+
+namespace {
+
+lichavo::lichanode* nodeat(lichavo::lichanode* head, short n) {
+    if (n < 1) return nullptr;
+    lichavo::lichanode* p = head;
+    for (int i = 1; p && i < n; i++) p = p->next;
+    return p;
+}
+
+}  // namespace
+
+void lichavo::modif(short n, const char* s) {
+    lichanode* p = nodeat(head, n);
+    if (!p) return;
+    char* copy = heapnew(s);
+    delete[] p->text;
+    p->text = copy;
+}
+
+void lichavo::ltrim(short n) {
+    if (lichanode* p = nodeat(head, n)) ybltrim(p->text);
+}
+
+void lichavo::rtrim(short n) {
+    if (lichanode* p = nodeat(head, n)) ybrtrim(p->text);
+}
+
+void lichavo::replaceall(short n, const char* old, const char* nw) {
+    if (lichanode* p = nodeat(head, n)) heapreplaceall(&p->text, old, nw);
+}
+
+void lichavo::replaceone(short n, const char* old, const char* nw) {
+    if (lichanode* p = nodeat(head, n)) heapreplaceone(&p->text, old, nw);
+}
+
+void lichavo::padding(short n, short w) {
+    lichanode* p = nodeat(head, n);
+    if (!p) return;
+    size_t l = std::strlen(p->text);
+    if (w <= 0 || l >= static_cast<size_t>(w)) return;
+    char* r = new char[static_cast<size_t>(w) + 1];
+    std::memcpy(r, p->text, l);
+    std::memset(r + l, ' ', static_cast<size_t>(w) - l);
+    r[w] = 0;
+    delete[] p->text;
+    p->text = r;
+}
+
+void lichavo::swap(short i, short j) {
+    lichanode* a = nodeat(head, i);
+    lichanode* b = nodeat(head, j);
+    if (!a || !b) return;
+    char* t = a->text;
+    a->text = b->text;
+    b->text = t;
+}
+
+// ---- Order ----
+
+void lichavo::trialpha() {
+    if (!head || !head->next) return;
+    lichavo work;
+    work.head = head;
+    head = nullptr;
+    while (work.head) zinsert(work.pop());
+}
+
+void lichavo::inversion() {
+    lichanode* done = nullptr;
+    while (head) {
+        lichanode* next = head->next;
+        head->next = done;
+        done = head;
+        head = next;
+    }
+    head = done;
+}
+
+void lichavo::inversion(short a, short b) {
+    int from = a < 1 ? 1 : a;
+    int count = effectif();
+    int to = b > count ? count : b;
+    if (from >= to) return;
+    std::vector<lichanode*> run;
+    lichanode* p = nodeat(head, static_cast<short>(from));
+    for (int i = from; i <= to; i++, p = p->next) run.push_back(p);
+    for (size_t i = 0, j = run.size() - 1; i < j; i++, j--) {
+        char* t = run[i]->text;
+        run[i]->text = run[j]->text;
+        run[j]->text = t;
+    }
+}
+
+// ---- Per-element callbacks ----
+
+byte lichavo::parunekill(lichaunefn fn) {
+    byte removed = 0;
+    for (short n = effectif(); n >= 1; n--) {
+        gstring g;
+        g.set(adr(n));
+        if (fn(g) == 1) {
+            kill(n);
+            removed = 1;
+        } else {
+            modif(n, g.text);
+        }
+    }
+    return removed;
+}
+
+void lichavo::parunekeepdec(lichaunefn fn) {
+    for (short n = effectif(); n >= 1; n--) {
+        gstring g;
+        g.set(adr(n));
+        fn(g);
+        modif(n, g.text);
+    }
+}
+
+void lichavo::parunekeepcroi(lichaunefn fn) {
+    short count = effectif();
+    for (short n = 1; n <= count; n++) {
+        gstring g;
+        g.set(adr(n));
+        fn(g);
+        modif(n, g.text);
+    }
+}
+
+byte lichavo::pardeuxkill(lichadeuxfn fn) {
+    byte removed = 0;
+    int n = effectif() - 1;
+    while (n >= 1) {
+        // After both elements of the last pair went, the pair below is the last one left.
+        int count = effectif();
+        if (n > count - 1) n = count - 1;
+        if (n < 1) break;
+        gstring a, b;
+        a.set(adr(static_cast<short>(n)));
+        b.set(adr(static_cast<short>(n + 1)));
+        short c = fn(a, b);
+        if (c >= 2) {
+            kill(static_cast<short>(n + 1));
+            removed = 1;
+            c = static_cast<short>(c - 2);
+        } else {
+            modif(static_cast<short>(n + 1), b.text);
+        }
+        if (c > 0) {
+            kill(static_cast<short>(n));
+            removed = 1;
+        } else {
+            modif(static_cast<short>(n), a.text);
+        }
+        if (c > 2) n--;
+        n--;
+    }
+    return removed;
+}
+
+void lichavo::pardeuxkeep(lichadeuxfn fn) {
+    for (short n = static_cast<short>(effectif() - 1); n >= 1; n--) {
+        gstring a, b;
+        a.set(adr(n));
+        b.set(adr(static_cast<short>(n + 1)));
+        fn(a, b);
+        modif(static_cast<short>(n + 1), b.text);
+        modif(n, a.text);
+    }
+}
+
+// ---- Between lists ----
+
+void lichavo::mergeclean(lichavo& other) {
+    if (&other == this || !other.head) return;
+    lichanode** link = &head;
+    while (*link) link = &(*link)->next;
+    *link = other.head;
+    other.head = nullptr;
+}
+
+void lichavo::mergekeep(const lichavo& other) {
+    int count = other.effectif();
+    lichanode* p = other.head;
+    for (int i = 0; i < count; i++, p = p->next) padd(p->text);
+}
+
+void lichavo::moveitemto(lichavo& other, short n) {
+    char* t = adr(n);
+    if (!t) return;
+    char* copy = heapnew(t);
+    kill(n);
+    other.zadd(copy);
+}
+
+void lichavo::swapwith(lichavo& other) {
+    lichanode* t = head;
+    head = other.head;
+    other.head = t;
+}
+
+void swaplicha(lichavo& a, lichavo& b) { a.swapwith(b); }
+
+short lichaselec(short mode, lichavo& a, const lichavo& b, lichavo* c) {
+    int count = 0;
+    for (short n = a.effectif(); n >= 1; n--) {
+        bool held = b.trouvexact(a.adr(n)) > 0;
+        if (held != ((mode & 1) != 0)) continue;
+        count++;
+        char* copy = heapnew(a.adr(n));
+        if (mode & 2) a.kill(n);
+        if (c) {
+            if (mode & 4)
+                c->pinsertone(copy);
+            else
+                c->padd(copy);
+        }
+        delete[] copy;
+    }
+    return toshort(count);
+}
+
+// ---- With comma texts ----
+
+void lichavo::copytogstring(gstring& g) const {
+    char* r = new char[static_cast<size_t>(totalong(1)) + 1];
+    char* w = r;
+    for (lichanode* p = head; p; p = p->next) {
+        size_t l = std::strlen(p->text);
+        std::memcpy(w, p->text, l);
+        w += l;
+        *w++ = ',';
+    }
+    *w = 0;
+    g.affect(r);
+}
+
+void lichavo::movetogstring(gstring& g) {
+    copytogstring(g);
+    clear();
+}
+
+void lichavo::setfromgskill(gstring& g) {
+    clear();
+    if (!g.text) return;
+    while (*g.text) zadd(heapdepilemot(g.text));
+}
+
+void lichavo::setfromgskeep(const gstring& g) {
+    gstring copy;
+    copy.set(g.text);
+    setfromgskill(copy);
+}
+
+// ---- With files ----
+
+byte lichavo::addfromfilebkill(const char* path) {
+    FILE* f = nullptr;
+    byte eof = 0;
+    if (!openin(&f, path, &eof) || !f) return 0;
+    while (!eof) {
+        char* line = heaplinput(f, &eof);
+        if (*line)
+            zadd(line);
+        else
+            delete[] line;
+    }
+    std::fclose(f);
+    return 1;
+}
+
+byte lichavo::addfromfilebkeep(const char* path) {
+    FILE* f = nullptr;
+    byte eof = 0;
+    if (!openin(&f, path, &eof) || !f) return 0;
+    while (!eof) zadd(heaplinput(f, &eof));
+    std::fclose(f);
+    return 1;
+}
+
+byte lichavo::copytofile(FILE* file) const {
+    if (!file) return 0;
+    for (lichanode* p = head; p; p = p->next)
+        if (!ecriligne(file, p->text)) return 0;
+    return 1;
+}
+
+byte lichavo::copytofile(const char* path) const {
+    FILE* f = nullptr;
+    openout(&f, path);
+    if (!f) return 0;
+    byte ok = copytofile(f);
+    if (std::fclose(f) != 0) ok = 0;
+    return ok;
+}
+
+// The list is emptied only when every line was written, so a failed write loses nothing.
+byte lichavo::movetofile(FILE* file) {
+    if (!copytofile(file)) return 0;
+    clear();
+    return 1;
+}
+
+byte lichavo::movetofile(const char* path) {
+    if (!copytofile(path)) return 0;
+    clear();
+    return 1;
+}
+
+byte lichavo::poptofile(FILE* file) {
+    if (!ecriligne(file, head ? head->text : "")) return 0;
+    if (head) kill(1);
+    return 1;
+}
+
+// ---- Trace: the trace facility writes nothing ----
+
+void lichavo::direlisteb(const char* title) const {
+    char* model = heapnew("//", title, "  ");
+    direlistea(model);
+    delete[] model;
+}
+
+void lichavo::direlistea(const char* model) const { direleger(model); }
+
+void lichavo::direleger(const char*) const {}

@@ -1,0 +1,178 @@
+// Parameter list paralivo: name=value lines looked up by key (ASCII case ignored) or by position.
+#include "foundation/paralivo.h"
+
+#include <cstring>
+
+#include "foundation/commafields.h"
+#include "foundation/gstring.h"
+#include "foundation/heapstr.h"
+#include "foundation/scalars.h"
+#include "foundation/textsearch.h"
+
+namespace {
+
+// The key text name + "=" as a new heap string.
+char* keytext(const char* name) { return heapnew(name, "="); }
+
+// Sum without signed overflow: values wrap like the stored counters they are.
+int wrapadd(int a, int b) {
+    return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+
+}  // namespace
+
+paralivo::paralivo() { lichavo::clear(); }
+
+paralivo::~paralivo() { lichavo::clear(); }
+
+void paralivo::clear() { lichavo::clear(); }
+
+// ---- By key ----
+
+short paralivo::xipara(const char* name) const {
+    char* key = keytext(name);
+    short n = trouvedeb(key);
+    delete[] key;
+    return n;
+}
+
+byte paralivo::paramexiste(const char* name) const { return xipara(name) > 0 ? 1 : 0; }
+
+short paralivo::conombre(const char* name) const {
+    char* key = keytext(name);
+    short count = 0;
+    for (lichanode* p = head; p; p = p->next)
+        if (debuli(p->text, key)) count++;
+    delete[] key;
+    return count;
+}
+
+void paralivo::setparam(const char* name, const char* value) {
+    short n = xipara(name);
+    char* line = heapnew(name, "=", value);
+    if (n > 0) {
+        modif(n, line);
+        delete[] line;
+    } else {
+        zinsert(line);
+    }
+}
+
+void paralivo::setbparam(const char* a, const char* b, const char* value) {
+    char* name = heapnew(a, b);
+    setparam(name, value);
+    delete[] name;
+}
+
+void paralivo::setival(const char* name, int n) { setparam(name, vi(n)); }
+
+void paralivo::addival(const char* name, int n) { setparam(name, vi(wrapadd(getival(name), n))); }
+
+void paralivo::incremival(const char* name) { addival(name, 1); }
+
+void paralivo::killparam(const char* name) {
+    short n = xipara(name);
+    if (n > 0) kill(n);
+}
+
+short paralivo::getparam(gstring& out, const char* name) const {
+    short n = xipara(name);
+    if (n == 0) {
+        out.set("");
+        return 0;
+    }
+    char* key = keytext(name);
+    char* value = heapnew(adr(n));
+    debute(value, key);
+    out.affect(value);
+    delete[] key;
+    return n;
+}
+
+short paralivo::getbparam(gstring& out, const char* a, const char* b) const {
+    char* name = heapnew(a, b);
+    short n = getparam(out, name);
+    delete[] name;
+    return n;
+}
+
+int paralivo::getival(const char* name) const {
+    gstring value;
+    if (getparam(value, name) == 0) return 0;
+    return depilint(value.text);
+}
+
+// ---- By position ----
+
+short paralivo::getparam(gstring& out, short n) const {
+    const char* line = adr(n);
+    if (!line) {
+        out.set("");
+        return 0;
+    }
+    const char* eq = std::strchr(line, '=');
+    out.set(eq ? eq + 1 : line);
+    return n;
+}
+
+void paralivo::getcode(gstring& out, short n) const {
+    const char* line = adr(n);
+    const char* eq = line ? std::strchr(line, '=') : nullptr;
+    if (!eq) {
+        out.set("");
+        return;
+    }
+    char* code = heapnewleft(line, static_cast<short>(eq - line));
+    out.affect(code);
+}
+
+void paralivo::getdeux(gstring& name, gstring& value, short n) const {
+    const char* line = adr(n);
+    const char* eq = line ? std::strchr(line, '=') : nullptr;
+    if (!eq) {
+        name.set("");
+        value.set("");
+        return;
+    }
+    name.affect(heapnewleft(line, static_cast<short>(eq - line)));
+    value.set(eq + 1);
+}
+
+int paralivo::getival(short n) const {
+    const char* line = adr(n);
+    const char* eq = line ? std::strchr(line, '=') : nullptr;
+    if (!eq) return 0;
+    char* value = heapnew(eq + 1);
+    int v = depilint(value);
+    delete[] value;
+    return v;
+}
+
+// ---- Whole lines and lists ----
+
+void paralivo::setunilipara(const char* line) { pinsert(line); }
+
+void paralivo::setmultipara(const char* text) {
+    char* work = heapnew(text);
+    ybrtrim(work);
+    while (*work) zinsert(heapdepilemot(work));
+    delete[] work;
+}
+
+void paralivo::merge(const lichavo& other) { mergekeep(other); }
+
+void paralivo::killtoudata(const char* value) {
+    gstring v;
+    for (short n = effectif(); n >= 1; n--) {
+        getparam(v, n);
+        if (strugal(v.text, value ? value : "")) kill(n);
+    }
+}
+
+void paralivo::giveall(const char* prefix, lichavo& list) const {
+    short count = effectif();
+    lichanode* p = head;
+    for (short i = 0; i < count; i++, p = p->next) list.padd(prefix, p->text);
+}
+
+void paralivo::tdire(const char*) const {}
