@@ -89,6 +89,27 @@ TEST(Scalars, RingRestartRule)
     EXPECT_STREQ(prev, "1000016");   // the tail text survives the restart that skipped the rest
 }
 
+TEST(Scalars, RingReservationByHand)
+{
+    ringat(20);
+    char* p = ptglobazecrit(10);
+    EXPECT_EQ(p, _globazonint + 20);
+    strcpy(p, "abc");
+    EXPECT_EQ(ptglobazosuivante(p), p);
+    EXPECT_EQ(_zonused, 24);
+    EXPECT_EQ(_ptreste, _globazonint + 24);
+
+    // A text left without its NUL is closed at the last byte of the area.
+    ringat(140);
+    p = ptglobazecrit(5);
+    ASSERT_EQ(p, _globazonint + 140);
+    memset(p, 'x', 10);
+    ptglobazosuivante(p);
+    EXPECT_EQ(_zonused, 150);
+    EXPECT_EQ(strlen(p), 9u);
+    EXPECT_EQ(vi(1), _globazonint);   // nothing fits behind a full area
+}
+
 TEST(Scalars, RingWideTextsStayInside)
 {
     char expect[64];
