@@ -411,6 +411,11 @@ extern byte _valestdansposs[7 * 64];
 extern byte _interdimini;
 extern byte _gspstrict;
 
+// List helpers shared by the grid builders: the list order of sort mode 0 (bytes after folding
+// a..z, unsigned, a shorter text first) and a linear-time replacement of a list's elements.
+bool grifoldless(const std::string& x, const std::string& y);
+void griecrireliste(lichavo& list, const std::vector<std::string>& texts);
+
 void votabrapidite();
 void globinitvocalcul();
 short possivaleur(short v);
