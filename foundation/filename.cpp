@@ -225,8 +225,10 @@ void gnomdefinor::dire() const {}
 void composefi(gstring& out, const char* directory, const char* name) {
     char* d = heapnew(directory);
     char* n = heapnew(name);
-    yballtrim(d);
-    yballtrim(n);
+    ybltrim(d);
+    ybrtrim(d);
+    ybltrim(n);
+    ybrtrim(n);
     if (*d)
         out.set(d, "/", n);
     else

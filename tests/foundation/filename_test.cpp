@@ -199,6 +199,7 @@ TEST(Filename, ComposefiJoinsAndNormalises) {
         {"  ", " name ", "name"},
         {"c:\\a", "b", "c:/a/b"},
         {" d ", " e.txt ", "d/e.txt"},
+        {" my dir ", " a name.txt", "my dir/a name.txt"},
         {"a//b\\\\c", "x...y", "a/b/c/x.y"},
         {"../p", "q", "../p/q"},
     };
