@@ -54,6 +54,18 @@ void replaceheld(char** p, char* fresh) {
     delete[] old;
 }
 
+// The first w in s ignoring ASCII case, or null; w not empty. Works on texts of any length.
+const char* foldfind(const char* s, const char* w) {
+    for (; *s; s++) {
+        int k = 0;
+        while (w[k] && carmaju(s[k]) == carmaju(w[k])) k++;
+        if (!w[k]) return s;
+    }
+    return nullptr;
+}
+
+char* foldfind(char* s, const char* w) { return const_cast<char*>(foldfind((const char*)s, w)); }
+
 // Removes the n characters at position pos of s (in place; n within the text).
 void removeat(char* s, int pos, int n) {
     int l = (int)std::strlen(s);
@@ -121,15 +133,16 @@ char* heapnewright(const char* s, short n) {
 
 char* heapremplacun(const char* s, const char* old, const char* nw) {
     s = orempty(s);
-    short at = potrouvumot(s, orempty(old));
-    if (at == 0) return heapnew(s);
+    const char* hit = slen(old) ? foldfind(s, old) : nullptr;
+    if (!hit) return heapnew(s);
+    int at = (int)(hit - s);
     int lo = slen(old);
     int ln = slen(nw);
     int l = slen(s);
     char* b = block(l - lo + ln);
-    std::memcpy(b, s, (size_t)(at - 1));
-    if (ln) std::memcpy(b + at - 1, nw, (size_t)ln);
-    std::memcpy(b + at - 1 + ln, s + at - 1 + lo, (size_t)(l - (at - 1) - lo) + 1);
+    std::memcpy(b, s, (size_t)at);
+    if (ln) std::memcpy(b + at, nw, (size_t)ln);
+    std::memcpy(b + at + ln, s + at + lo, (size_t)(l - at - lo) + 1);
     return b;
 }
 
@@ -219,32 +232,27 @@ void heapreplaceall(char** p, const char* old, const char* nw) {
     if (lo == 0) return;
     int ln = slen(nw);
     int count = 0;
-    for (const char* r = s;;) {
-        short at = potrouvumot(r, old);
-        if (!at) break;
-        count++;
-        r += at - 1 + lo;
-    }
+    for (const char* r = s; (r = foldfind(r, old)) != nullptr; r += lo) count++;
     if (!count) return;
     char* b = block(slen(s) + count * (ln - lo));
     char* w = b;
     for (const char* r = s;;) {
-        short at = potrouvumot(r, old);
-        if (!at) {
+        const char* hit = foldfind(r, old);
+        if (!hit) {
             std::strcpy(w, r);
             break;
         }
-        std::memcpy(w, r, (size_t)(at - 1));
-        w += at - 1;
+        std::memcpy(w, r, (size_t)(hit - r));
+        w += hit - r;
         if (ln) std::memcpy(w, nw, (size_t)ln);
         w += ln;
-        r += at - 1 + lo;
+        r = hit + lo;
     }
     replaceheld(p, b);
 }
 
 void heapreplaceone(char** p, const char* old, const char* nw) {
-    if (slen(old) == 0 || !potrouvumot(orempty(*p), old)) return;
+    if (slen(old) == 0 || !foldfind(orempty(*p), old)) return;
     replaceheld(p, heapremplacun(*p, old, nw));
 }
 
@@ -464,9 +472,8 @@ void xreplacelgok(char* s, short n, const char* old, const char* nw) {
     int times = n > 1 ? n : 1;
     char* r = s;
     for (int k = 0; k < times; k++) {
-        short at = potrouvumot(r, o);
-        if (!at) break;
-        char* hit = r + at - 1;
+        char* hit = foldfind(r, o);
+        if (!hit) break;
         char* tail = heapnew(hit + lo);
         std::memcpy(hit, w, (size_t)lw);
         std::strcpy(hit + lw, tail);
@@ -533,6 +540,6 @@ char lastchar(const char* s) {
     return l ? s[l - 1] : 0;
 }
 
-byte yalemot(const char* s, const char* w) { return potrouvemot(orempty(s), orempty(w)) != 0; }
+byte yalemot(const char* s, const char* w) { return slen(w) && std::strstr(orempty(s), w); }
 
-byte yalumot(const char* s, const char* w) { return potrouvumot(orempty(s), orempty(w)) != 0; }
+byte yalumot(const char* s, const char* w) { return slen(w) && foldfind(orempty(s), w); }

@@ -20,7 +20,8 @@ namespace {
 
 const char* orempty(const char* s) { return s ? s : ""; }
 
-short findword(const char* s, const char* w, byte fold) {
+// 1-based position of the first w in s, as an int so that no position wraps; 0 when none.
+int findword(const char* s, const char* w, byte fold) {
     s = orempty(s);
     w = orempty(w);
     int n = ybstrlen(w);
@@ -33,21 +34,24 @@ short findword(const char* s, const char* w, byte fold) {
         } else {
             while (k < n && s[start + k] == w[k]) k++;
         }
-        if (k == n) return (short)(start + 1);
+        if (k == n) return start + 1;
     }
     return 0;
 }
 
-short findlast(const char* s, const char* w, byte fold) {
-    short pos = findword(s, w, fold);
+int findlast(const char* s, const char* w, byte fold) {
+    int pos = findword(s, w, fold);
     if (!pos) return 0;
     int n = ybstrlen(w);
     for (;;) {
-        short q = findword(s + pos - 1 + n, w, fold);
+        int q = findword(s + pos - 1 + n, w, fold);
         if (!q) return pos;
-        pos = (short)(pos + n - 1 + q);
+        pos = pos + n - 1 + q;
     }
 }
+
+// A position beyond what a 16-bit result holds counts as not found.
+short position16(int pos) { return pos <= 32767 ? (short)pos : 0; }
 
 byte isdigit09(char c) { return c >= '0' && c <= '9'; }
 
@@ -91,21 +95,21 @@ short firstfield(const char* list, Test test) {
 
 // ---- Searching ----
 
-short potrouvumot(const char* s, const char* w) { return findword(s, w, 1); }
+short potrouvumot(const char* s, const char* w) { return position16(findword(s, w, 1)); }
 
-short potrouvemot(const char* s, const char* w) { return findword(s, w, 0); }
+short potrouvemot(const char* s, const char* w) { return position16(findword(s, w, 0)); }
 
-short trouvudernier(const char* s, const char* w) { return findlast(s, w, 1); }
+short trouvudernier(const char* s, const char* w) { return position16(findlast(s, w, 1)); }
 
-short trouvedernier(const char* s, const char* w) { return findlast(s, w, 0); }
+short trouvedernier(const char* s, const char* w) { return position16(findlast(s, w, 0)); }
 
 char* justapres(char* s, const char* w) {
-    short at = potrouvumot(s, w);
+    int at = findword(s, w, 1);
     return at ? s + at - 1 + ybstrlen(w) : s + ybstrlen(s);
 }
 
 const char* justapres(const char* s, const char* w) {
-    short at = potrouvumot(s, w);
+    int at = findword(s, w, 1);
     return at ? s + at - 1 + ybstrlen(w) : s + ybstrlen(s);
 }
 

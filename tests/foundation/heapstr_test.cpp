@@ -146,6 +146,19 @@ TEST(Heapstr, ReplaceAllWithArgumentsInsideTheText) {
     delete[] p;
 }
 
+TEST(Heapstr, ReplacementsPastSixteenBitPositions) {
+    std::string big(40000, 'a');
+    char* p = heapnew((big + "Bxb").c_str());
+    heapreplaceall(&p, "b", "cc");
+    EXPECT_EQ(std::string(p), big + "ccxcc");
+    heapreplaceone(&p, "X", "");
+    EXPECT_EQ(std::string(p), big + "cccc");
+    EXPECT_EQ(take(heapremplacun(p, "cc", "d")), big + "dcc");
+    EXPECT_EQ(yalumot(p, "C"), 1);
+    EXPECT_EQ(yalemot(p, "cccc"), 1);
+    delete[] p;
+}
+
 TEST(Heapstr, Concatexte) {
     struct {
         const char* a;

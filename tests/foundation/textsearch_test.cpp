@@ -43,6 +43,15 @@ TEST(Textsearch, LastOccurrence) {
     }
 }
 
+TEST(Textsearch, PositionsBeyondSixteenBits) {
+    std::string big = std::string(40000, 'a') + "key";
+    EXPECT_EQ(potrouvumot(big.c_str(), "KEY"), 0);  // not representable: not found
+    EXPECT_EQ(trouvedernier(big.c_str(), "key"), 0);
+    EXPECT_EQ(justapres(big.c_str(), "KEY"), big.c_str() + big.size());
+    EXPECT_EQ(justapres(big.c_str(), "aK"), big.c_str() + 40001);
+    EXPECT_EQ(potrouvemot(big.c_str(), "a"), 1);
+}
+
 TEST(Textsearch, CharacterSearchesAndSets) {
     const char* s = "key=Value";
     EXPECT_EQ(justapres(s, "KEY="), s + 4);
