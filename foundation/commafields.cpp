@@ -280,7 +280,9 @@ byte enlister(char** p, const char* s) {
     ownedtext(*p);
     if (dansliste(*p, s)) return 0;
     // A list whose final comma is missing gets it back first, so its last item stays whole.
-    if (**p && lastchar(*p) != ',')
+    const char* q = *p + std::strlen(*p);
+    while (q > *p && q[-1] == ' ') q--;
+    if (q > *p && q[-1] != ',')
         heapadd(p, ",", s, ",");
     else
         heapadd(p, s, ",");
@@ -427,7 +429,11 @@ char* ybliste::get(short n) const {
     const char* t = text ? text : "";
     if (n > 1 && effectif() < n) return heapnewvide();
     const char* f = pdebchamp(n, t);
-    return heapnewleft(f, static_cast<short>(std::strcspn(f, ",")));
+    size_t l = std::strcspn(f, ",");
+    char* item = new char[l + 1];
+    std::memcpy(item, f, l);
+    item[l] = 0;
+    return item;
 }
 
 void ybliste::mergeclean(ybliste& other) {

@@ -214,7 +214,7 @@ TEST(Commafields, EnlisterKeepsEveryItem) {
     const Case cases[] = {
         {"a,b,", "c", 1, "a,b,c,"}, {"a,b,", "B", 0, "a,b,"}, {"", "x", 1, "x,"},
         {"a,b", "c", 1, "a,b,c,"},  // final comma missing: b stays an item
-        {"a,b", "b", 0, "a,b"},
+        {"a,b", "b", 0, "a,b"},     {"a,b ", "c", 1, "a,b ,c,"}, {"a,b, ", "c", 1, "a,b, c,"},
     };
     for (const Case& c : cases) {
         char* p = heapnew(c.list);
