@@ -35,6 +35,76 @@ int keyx(Key k) { return (int)((k >> 28) & 0x1FFFFFF) - (1 << 24); }
 int keyy(Key k) { return (int)((k >> 3) & 0x1FFFFFF) - (1 << 24); }
 int keykind(Key k) { return (int)(k & 7); }
 
+// Open-addressing hash map from keys to small values; no allocation per element.
+template <class V>
+struct KeyMap {
+    static constexpr Key kempty = ~(Key)0;
+    std::vector<Key> keys;
+    std::vector<V> values;
+    size_t count = 0;
+
+    KeyMap() : keys(16, kempty), values(16) {}
+    static size_t slot(Key k, size_t mask) {
+        k ^= k >> 31;
+        k *= 0x9E3779B97F4A7C15ull;
+        k ^= k >> 29;
+        return (size_t)k & mask;
+    }
+    void grow() {
+        std::vector<Key> oldkeys(keys.size() * 2, kempty);
+        std::vector<V> oldvalues(values.size() * 2);
+        oldkeys.swap(keys);
+        oldvalues.swap(values);
+        count = 0;
+        for (size_t i = 0; i < oldkeys.size(); i++)
+            if (oldkeys[i] != kempty) at(oldkeys[i]) = oldvalues[i];
+    }
+    // The value of k, inserted with V() when absent; inserted tells which.
+    V& at(Key k, bool* inserted = nullptr) {
+        if ((count + 1) * 2 > keys.size()) grow();
+        size_t mask = keys.size() - 1;
+        for (size_t i = slot(k, mask);; i = (i + 1) & mask) {
+            if (keys[i] == k) {
+                if (inserted) *inserted = false;
+                return values[i];
+            }
+            if (keys[i] == kempty) {
+                keys[i] = k;
+                values[i] = V();
+                count++;
+                if (inserted) *inserted = true;
+                return values[i];
+            }
+        }
+    }
+    const V* find(Key k) const {
+        size_t mask = keys.size() - 1;
+        for (size_t i = slot(k, mask);; i = (i + 1) & mask) {
+            if (keys[i] == k) return &values[i];
+            if (keys[i] == kempty) return nullptr;
+        }
+    }
+    template <class Fn>
+    void each(Fn fn) const {
+        for (size_t i = 0; i < keys.size(); i++)
+            if (keys[i] != kempty) fn(keys[i], values[i]);
+    }
+};
+
+struct KeySet {
+    KeyMap<char> map;
+    bool insert(Key k) {
+        bool fresh;
+        map.at(k, &fresh);
+        return fresh;
+    }
+    bool count(Key k) const { return map.find(k) != nullptr; }
+    template <class Fn>
+    void each(Fn fn) const {
+        map.each([&](Key k, char) { fn(k); });
+    }
+};
+
 char fold(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
 
 std::string folded(const char* s) {
@@ -86,11 +156,29 @@ void appendpath(std::string& out, int x, int y) {
 
 const char* const ksuffix[6] = {"", ":AB", ":AF", ":A", ":B", ":C"};
 
-std::string nameof(Key k) {
-    std::string s;
-    appendpath(s, keyx(k), keyy(k));
-    s += ksuffix[keykind(k)];
-    return s;
+void appendname(std::string& out, Key k) {
+    appendpath(out, keyx(k), keyy(k));
+    out += ksuffix[keykind(k)];
+}
+
+// A scratch text reused between calls, so that formatting does not allocate.
+std::string& scratchtext() {
+    static std::string buf;
+    buf.clear();
+    return buf;
+}
+
+char* heapcopy(const char* s, size_t n) {
+    char* block = new char[n + 1];
+    std::memcpy(block, s, n);
+    block[n] = 0;
+    return block;
+}
+
+char* heapname(Key k) {
+    std::string& buf = scratchtext();
+    appendname(buf, k);
+    return heapcopy(buf.data(), buf.size());
 }
 
 // Reads a path text as the lattice path reader does: letters add a step, a digit 1-9 repeats the
@@ -130,12 +218,14 @@ bool normalkey(const char* s, Key& k) {
     }
     if (kind < 0) return false;
     k = keyof(x, y, kind);
-    return foldcmp(nameof(k).c_str(), s) == 0;
+    std::string& buf = scratchtext();
+    appendname(buf, k);
+    return foldcmp(buf.c_str(), s) == 0;
 }
 
 // Names held by a list, for membership ignoring ASCII case.
 struct NameSet {
-    std::unordered_set<Key> keys;
+    KeySet keys;
     std::unordered_set<std::string> odd;   // folded texts that are not decompact normal names
 
     void add(const char* s) {
@@ -146,12 +236,7 @@ struct NameSet {
     void addall(const lichavo& l) {
         for (lichavo::lichanode* n = l.head; n; n = n->next) add(n->text);
     }
-    bool has(Key k) const { return keys.count(k) > 0; }
-    bool has(const char* s) const {
-        Key k;
-        if (normalkey(s, k)) return has(k);
-        return odd.count(folded(s)) > 0;
-    }
+    bool has(Key k) const { return keys.count(k); }
 };
 
 // A relative name of a start-up table: its text and its coordinate offset.
@@ -168,11 +253,8 @@ Rels relsof(const char* table) {
     while (*p) {
         const char* comma = std::strchr(p, ',');
         std::string item(p, comma ? (size_t)(comma - p) : std::strlen(p));
-        Key k;
-        if (normalkey(item.c_str(), k) || item.empty()) {
-            if (item.empty()) k = keyof(0, 0, kpoint);
-            r.push_back({item, keyx(k), keyy(k), keykind(k)});
-        }
+        Key k = keyof(0, 0, kpoint);
+        if (item.empty() || normalkey(item.c_str(), k)) r.push_back({item, keyx(k), keyy(k), keykind(k)});
         if (!comma) break;
         p = comma + 1;
     }
@@ -183,26 +265,30 @@ Rels relsof(const char* table) {
 struct Base {
     bool clean;
     int x, y;
-    std::string text;
+    const char* text;   // the point's text, read only when it is not clean
+    size_t len;
 };
 
-Base pointbase(const char* s) {
+Base pointbase(const char* s, size_t len) {
     Base b;
     bool clean;
     const char* rest = readpath(s, b.x, b.y, clean);
-    b.clean = clean && *rest == 0;
+    b.clean = clean && rest == s + len;
     b.text = s;
+    b.len = len;
     return b;
 }
+
+Base pointbase(const char* s) { return pointbase(s, std::strlen(s)); }
 
 // A cell's point is its name without the last three characters; ab tells its orientation.
 Base cellbase(const char* s, bool& ab) {
     size_t n = std::strlen(s);
     ab = n >= 3 && foldcmp(s + n - 3, ":AB") == 0;
-    std::string p(s, n >= 3 ? n - 3 : 0);
-    Base b = pointbase(p.c_str());
-    return b;
+    return pointbase(s, n >= 3 ? n - 3 : 0);
 }
+
+Base keybase(Key k) { return Base{true, keyx(k), keyy(k), "", 0}; }
 
 // Calls fn(key) for every relative name of rels written after the base and normalised.
 template <class Fn>
@@ -211,9 +297,10 @@ void forrel(const Base& b, const Rels& rels, Fn fn) {
         for (const Rel& r : rels) fn(keyof(b.x + r.dx, b.y + r.dy, r.kind));
         return;
     }
+    std::string point(b.text, b.len);
     gstring joined, normal;
     for (const Rel& r : rels) {
-        joined.set(b.text.c_str(), r.text.c_str());
+        joined.set(point.c_str(), r.text.c_str());
         if (r.kind >= ksega) chemieuxsegdec(normal, joined.adr());
         else chemieuxcasedec(normal, joined.adr());
         Key k;
@@ -235,14 +322,10 @@ const Tables& tables() {
         t.eighteen = relsof(_dixhuitvoisineshexa.adr());
         t.spokes = relsof(_sixsegminternes.adr());
         t.perimeter = relsof(_sixsegmexternes.adr());
-        std::string vab = std::string(_xtroissommetscab) + ",";
-        std::string vaf = std::string(_xtroissommetscaf) + ",";
-        t.vertab = relsof(vab.c_str());
-        t.vertaf = relsof(vaf.c_str());
-        std::string eab = std::string(_xtroiscasevoisicab) + ",";
-        std::string eaf = std::string(_xtroiscasevoisicaf) + ",";
-        t.edgeab = relsof(eab.c_str());
-        t.edgeaf = relsof(eaf.c_str());
+        t.vertab = relsof((std::string(_xtroissommetscab) + ",").c_str());
+        t.vertaf = relsof((std::string(_xtroissommetscaf) + ",").c_str());
+        t.edgeab = relsof((std::string(_xtroiscasevoisicab) + ",").c_str());
+        t.edgeaf = relsof((std::string(_xtroiscasevoisicaf) + ",").c_str());
         t.letters = relsof("A,B,C,D,E,F,");
         t.oppogroups = relsof(_sixcasopposgspvo.adr());
         ready = true;
@@ -250,72 +333,70 @@ const Tables& tables() {
     return t;
 }
 
-Base keybase(Key k) { return Base{true, keyx(k), keyy(k), std::string()}; }
+// Heap texts on their way into a list.
+typedef std::vector<char*> Blocks;
 
-// The list sort: ascending, equal texts in the reverse of their former order (an insertion sort
-// in front of equals); the unique form then keeps the first of each equal run.
-void sortlike(std::vector<std::string>& v) {
-    std::stable_sort(v.begin(), v.end(),
-                     [](const std::string& a, const std::string& b) { return foldcmp(a.c_str(), b.c_str()) < 0; });
+bool blockless(const char* a, const char* b) { return foldcmp(a, b) < 0; }
+
+// The list sort: ascending, equal texts in the reverse of their former order (an insertion sort in
+// front of equals). The unique form then keeps the first text of each equal run.
+void sortlike(Blocks& v) {
+    std::stable_sort(v.begin(), v.end(), blockless);
     size_t i = 0;
     while (i < v.size()) {
         size_t j = i + 1;
-        while (j < v.size() && foldcmp(v[i].c_str(), v[j].c_str()) == 0) j++;
+        while (j < v.size() && foldcmp(v[i], v[j]) == 0) j++;
         std::reverse(v.begin() + (long)i, v.begin() + (long)j);
         i = j;
     }
 }
 
-void sortunique(std::vector<std::string>& v) {
-    sortlike(v);
+void keepfirstofruns(Blocks& v) {
     size_t w = 0;
     for (size_t i = 0; i < v.size(); i++) {
-        if (w > 0 && foldcmp(v[w - 1].c_str(), v[i].c_str()) == 0) continue;
-        if (w != i) v[w] = std::move(v[i]);
-        w++;
+        if (w > 0 && foldcmp(v[w - 1], v[i]) == 0) {
+            delete[] v[i];
+            continue;
+        }
+        v[w++] = v[i];
     }
     v.resize(w);
 }
 
-std::vector<std::string> textsof(const lichavo& l) {
-    std::vector<std::string> v;
-    for (lichavo::lichanode* n = l.head; n; n = n->next) v.push_back(n->text);
-    return v;
+void sortunique(Blocks& v) {
+    sortlike(v);
+    keepfirstofruns(v);
 }
 
-// Replaces the list's elements, pushing from the back so that filling stays linear.
-void writelist(lichavo& l, const std::vector<std::string>& v) {
+// Replaces the list's elements by the blocks, pushing from the back so that filling stays linear.
+void writelist(lichavo& l, Blocks& v) {
     l.clear();
-    for (size_t i = v.size(); i > 0; i--) l.zpush(heapnew(v[i - 1].c_str()));
+    for (size_t i = v.size(); i > 0; i--) l.zpush(v[i - 1]);
+    v.clear();
 }
 
-// Appends texts unless an equal one (ASCII case ignored) was appended before.
-struct OnceList {
-    std::vector<std::string> items;
-    std::unordered_set<std::string> seen;
-    void add(const std::string& s) {
-        if (seen.insert(folded(s.c_str())).second) items.push_back(s);
-    }
-};
+void copytexts(const lichavo& l, Blocks& v) {
+    for (lichavo::lichanode* n = l.head; n; n = n->next) v.push_back(heapcopy(n->text, std::strlen(n->text)));
+}
 
 // The vertices of every cell, without repeats, in the order met.
 std::vector<Key> vertexkeys(const lichavo& cells) {
     const Tables& t = tables();
     std::vector<Key> out;
-    std::unordered_set<Key> seen;
+    KeySet seen;
     for (lichavo::lichanode* n = cells.head; n; n = n->next) {
         bool ab;
         Base b = cellbase(n->text, ab);
         forrel(b, ab ? t.vertab : t.vertaf, [&](Key k) {
-            if (seen.insert(k).second) out.push_back(k);
+            if (seen.insert(k)) out.push_back(k);
         });
     }
     return out;
 }
 
-short gridcellsaround(Key point, const NameSet& cells) {
+short gridcellsaround(const Base& point, const NameSet& cells) {
     short n = 0;
-    forrel(keybase(point), tables().six, [&](Key c) { n = (short)(n + (cells.has(c) ? 1 : 0)); });
+    forrel(point, tables().six, [&](Key c) { n = (short)(n + (cells.has(c) ? 1 : 0)); });
     return n;
 }
 
@@ -323,14 +404,13 @@ short gridcellsaround(Key point, const NameSet& cells) {
 
 void topocompletecases(lichavo& cells, const lichavo& centres) {
     const Tables& t = tables();
-    std::vector<std::string> out = textsof(cells);
+    Blocks out;
+    copytexts(cells, out);
     NameSet have;
     have.addall(cells);
     for (lichavo::lichanode* n = centres.head; n; n = n->next) {
         forrel(pointbase(n->text), t.six, [&](Key k) {
-            if (have.has(k)) return;
-            have.keys.insert(k);
-            out.push_back(nameof(k));
+            if (have.keys.insert(k)) out.push_back(heapname(k));
         });
     }
     sortunique(out);
@@ -338,8 +418,8 @@ void topocompletecases(lichavo& cells, const lichavo& centres) {
 }
 
 void topocalculipoint(lichavo& points, const lichavo& cells) {
-    std::vector<std::string> out;
-    for (Key k : vertexkeys(cells)) out.push_back(nameof(k));
+    Blocks out;
+    for (Key k : vertexkeys(cells)) out.push_back(heapname(k));
     sortunique(out);
     writelist(points, out);
 }
@@ -349,21 +429,18 @@ void topoajoutcompartiels(lichavo& complete, lichavo& partial, const lichavo& ce
     cellset.addall(cells);
     std::vector<Key> points = vertexkeys(cells);
 
-    std::vector<std::string> comp = textsof(complete);
+    Blocks comp, part;
+    copytexts(complete, comp);
     NameSet compset;
     compset.addall(complete);
-    if (!compset.has(keyof(0, 0, kpoint))) {
-        comp.push_back("");
-        compset.keys.insert(keyof(0, 0, kpoint));
-    }
-    std::vector<std::string> part;
-    std::unordered_set<Key> partset;
+    if (compset.keys.insert(keyof(0, 0, kpoint))) comp.push_back(heapcopy("", 0));
+    KeySet partset;
     for (Key p : points) {
-        short n = gridcellsaround(p, cellset);
+        short n = gridcellsaround(keybase(p), cellset);
         if (n == 6) {
-            if (compset.keys.insert(p).second) comp.push_back(nameof(p));
+            if (compset.keys.insert(p)) comp.push_back(heapname(p));
         } else if (n >= 3) {
-            if (partset.insert(p).second) part.push_back(nameof(p));
+            if (partset.insert(p)) part.push_back(heapname(p));
         }
     }
     sortunique(comp);
@@ -373,18 +450,20 @@ void topoajoutcompartiels(lichavo& complete, lichavo& partial, const lichavo& ce
 }
 
 void topoventilhexas(const lichavo& cells, const lichavo& points, lichavo& complete, lichavo& partial) {
-    const Tables& t = tables();
     NameSet cellset;
     cellset.addall(cells);
-    OnceList comp, part;
+    NameSet seencomp, seenpart;
+    Blocks comp, part;
     for (lichavo::lichanode* n = points.head; n; n = n->next) {
-        short count = 0;
-        forrel(pointbase(n->text), t.six, [&](Key c) { count = (short)(count + (cellset.has(c) ? 1 : 0)); });
-        if (count == 6) comp.add(n->text);
-        else if (count >= 3) part.add(n->text);
+        short count = gridcellsaround(pointbase(n->text), cellset);
+        NameSet* seen = count == 6 ? &seencomp : (count >= 3 ? &seenpart : nullptr);
+        if (!seen) continue;
+        Key k;
+        bool fresh = normalkey(n->text, k) ? seen->keys.insert(k) : seen->odd.insert(folded(n->text)).second;
+        if (fresh) (count == 6 ? comp : part).push_back(heapcopy(n->text, std::strlen(n->text)));
     }
-    writelist(complete, comp.items);
-    writelist(partial, part.items);
+    writelist(complete, comp);
+    writelist(partial, part);
 }
 
 void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, const lichavo& complete,
@@ -394,8 +473,9 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
     cellset.addall(cells);
     compset.addall(complete);
     partset.addall(partial);
-    std::vector<std::string> out1, out2;
+    Blocks out1, out2;
     std::vector<Key> first, second;
+    std::string line;
     for (lichavo::lichanode* n = cells.head; n; n = n->next) {
         bool ab;
         Key self = 0;
@@ -412,15 +492,16 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
                 if (full && std::find(second.begin(), second.end(), c) == second.end()) second.push_back(c);
             });
         });
-        if (!first.empty()) {
-            std::string line = std::string(n->text) + ",";
-            for (Key c : first) line += nameof(c) + ",";
-            out1.push_back(line);
-        }
-        if (!second.empty()) {
-            std::string line = std::string(n->text) + ",";
-            for (Key c : second) line += nameof(c) + ",";
-            out2.push_back(line);
+        for (int pass = 0; pass < 2; pass++) {
+            const std::vector<Key>& members = pass == 0 ? first : second;
+            if (members.empty()) continue;
+            line.assign(n->text);
+            line += ',';
+            for (Key c : members) {
+                appendname(line, c);
+                line += ',';
+            }
+            (pass == 0 ? out1 : out2).push_back(heapcopy(line.data(), line.size()));
         }
     }
     writelist(list1, out1);
@@ -433,30 +514,28 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
     cellset.addall(cells);
 
     // Candidates: outside cells of the complete hexagons that are not grid cells, in list order.
-    std::unordered_set<Key> seen;
-    std::vector<std::pair<std::string, Key>> cand;
+    KeySet seen;
+    std::vector<std::pair<char*, Key>> cand;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         forrel(pointbase(n->text), t.eighteen, [&](Key k) {
-            if (cellset.has(k) || !seen.insert(k).second) return;
-            cand.push_back({nameof(k), k});
+            if (!cellset.has(k) && seen.insert(k)) cand.push_back({heapname(k), k});
         });
     }
-    std::sort(cand.begin(), cand.end(), [](const std::pair<std::string, Key>& a, const std::pair<std::string, Key>& b) {
-        return foldcmp(a.first.c_str(), b.first.c_str()) < 0;
+    std::sort(cand.begin(), cand.end(), [](const std::pair<char*, Key>& a, const std::pair<char*, Key>& b) {
+        return foldcmp(a.first, b.first) < 0;
     });
-    std::unordered_map<Key, size_t> index;
-    for (size_t i = 0; i < cand.size(); i++) index[cand[i].second] = i;
+    KeyMap<size_t> index;
+    for (size_t i = 0; i < cand.size(); i++) index.at(cand[i].second) = i;
     std::vector<char> alive(cand.size(), 1);
     size_t left = cand.size();
 
     // Seeds: the candidates lying farthest out in each 60-degree sector.
-    std::vector<Key> queue;
+    std::vector<size_t> queue;
     for (int s = 0; s < 6 && left > 0; s++) {
         int l1 = s, l2 = (s + 1) % 6;
         long best = 0;
-        size_t choice = cand.size();
-        for (size_t i = 0; i < cand.size() && choice == cand.size(); i++)
-            if (alive[i]) choice = i;
+        size_t choice = 0;
+        while (!alive[choice]) choice++;
         for (size_t i = cand.size(); i > 0; i--) {
             if (!alive[i - 1]) continue;
             int c[6];
@@ -469,21 +548,21 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
         }
         alive[choice] = 0;
         left--;
-        queue.push_back(cand[choice].second);
+        queue.push_back(choice);
     }
 
-    // Flood through shared edges from the seeds.
-    std::vector<std::string> ringout, holeout;
+    // Flood through shared edges from the seeds; what stays is enclosed.
     for (size_t head = 0; head < queue.size(); head++) {
-        Key k = queue[head];
+        Key k = cand[queue[head]].second;
         forrel(keybase(keyof(keyx(k), keyy(k), kpoint)), keykind(k) == kab ? t.edgeab : t.edgeaf, [&](Key e) {
-            auto it = index.find(e);
-            if (it == index.end() || !alive[it->second]) return;
-            alive[it->second] = 0;
-            queue.push_back(e);
+            const size_t* i = index.find(e);
+            if (!i || !alive[*i]) return;
+            alive[*i] = 0;
+            queue.push_back(*i);
         });
-        ringout.push_back(nameof(k));
     }
+    Blocks ringout, holeout;
+    for (size_t i : queue) ringout.push_back(cand[i].first);
     for (size_t i = 0; i < cand.size(); i++)
         if (alive[i]) holeout.push_back(cand[i].first);
     sortunique(ringout);
@@ -495,67 +574,72 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
 namespace {
 
 // Maximal straight runs of a set of unit segments of one direction, in list order.
-std::vector<std::string> runsof(const std::unordered_set<Key>& set) {
-    std::vector<std::string> runs;
-    for (Key k : set) {
+void runsof(const KeySet& set, Blocks& out) {
+    Blocks runs;
+    std::string text;
+    set.each([&](Key k) {
         int kind = keykind(k), d = kind - ksega;
         int x = keyx(k), y = keyy(k);
-        if (set.count(keyof(x - kdx[d], y - kdy[d], kind))) continue;
+        if (set.count(keyof(x - kdx[d], y - kdy[d], kind))) return;
         int len = 0;
         while (set.count(keyof(x + len * kdx[d], y + len * kdy[d], kind))) len++;
-        std::string r;
-        appendpath(r, x, y);
-        r += ':';
-        r.append((size_t)len, (char)('A' + d));
-        runs.push_back(r);
-    }
+        text.clear();
+        appendpath(text, x, y);
+        text += ':';
+        text.append((size_t)len, (char)('A' + d));
+        runs.push_back(heapcopy(text.data(), text.size()));
+    });
     sortunique(runs);
-    return runs;
+    out.insert(out.end(), runs.begin(), runs.end());
 }
 
 }  // namespace
 
 void topocontourtritop(const lichavo& complete, lichavo& inner, lichavo& outline) {
     const Tables& t = tables();
-    std::unordered_set<Key> in[3];
-    std::unordered_map<Key, int> out[3];
+    KeySet in[3];
+    KeyMap<int> out[3];
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         Base b = pointbase(n->text);
         forrel(b, t.spokes, [&](Key k) { in[keykind(k) - ksega].insert(k); });
-        forrel(b, t.perimeter, [&](Key k) { out[keykind(k) - ksega][k]++; });
+        forrel(b, t.perimeter, [&](Key k) { out[keykind(k) - ksega].at(k)++; });
     }
-    std::vector<std::string> innerruns, outlineruns;
+    Blocks innerruns, outlineruns;
     for (int d = 0; d < 3; d++) {
         // An edge that is a spoke, or on the perimeter of two hexagons, lies inside the figure.
-        std::unordered_set<Key> rim;
-        for (const auto& e : out[d]) {
-            if (in[d].count(e.first)) continue;
-            if (e.second >= 2) in[d].insert(e.first);
-            if (e.second % 2) rim.insert(e.first);
-        }
-        std::vector<std::string> a = runsof(in[d]), b = runsof(rim);
-        innerruns.insert(innerruns.end(), a.begin(), a.end());
-        outlineruns.insert(outlineruns.end(), b.begin(), b.end());
+        KeySet rim;
+        out[d].each([&](Key k, int copies) {
+            if (in[d].count(k)) return;
+            if (copies >= 2) in[d].insert(k);
+            if (copies % 2) rim.insert(k);
+        });
+        runsof(in[d], innerruns);
+        runsof(rim, outlineruns);
     }
     writelist(inner, innerruns);
     writelist(outline, outlineruns);
 }
 
 void topotraquefauxext(lichavo& inner, lichavo& outline) {
-    std::vector<std::string> in = textsof(inner), out = textsof(outline);
+    Blocks in, out;
+    copytexts(inner, in);
+    copytexts(outline, out);
     std::unordered_set<std::string> spokes;
-    for (const std::string& s : in) spokes.insert(folded(s.c_str()));
-    std::vector<std::string> kept;
-    for (const std::string& s : out)
-        if (!spokes.count(folded(s.c_str()))) kept.push_back(s);
+    for (const char* s : in) spokes.insert(folded(s));
+    Blocks kept;
+    for (char* s : out) {
+        if (spokes.count(folded(s))) delete[] s;
+        else kept.push_back(s);
+    }
     std::vector<char> gone(kept.size(), 0);
     for (size_t i = kept.size(); i >= 2; i--) {
-        if (foldcmp(kept[i - 1].c_str(), kept[i - 2].c_str()) != 0) continue;
+        if (foldcmp(kept[i - 1], kept[i - 2]) != 0) continue;
         in.push_back(kept[i - 1]);
+        delete[] kept[i - 2];
         gone[i - 1] = gone[i - 2] = 1;
         i--;
     }
-    std::vector<std::string> rim;
+    Blocks rim;
     for (size_t i = 0; i < kept.size(); i++)
         if (!gone[i]) rim.push_back(kept[i]);
     sortunique(in);
@@ -565,26 +649,30 @@ void topotraquefauxext(lichavo& inner, lichavo& outline) {
 }
 
 void topocombinetop(lichavo& runs) {
-    std::vector<std::string> items = textsof(runs);
-    sortlike(items);
+    Blocks blocks;
+    copytexts(runs, blocks);
+    sortlike(blocks);
+    std::vector<std::string> items(blocks.begin(), blocks.end());
+    for (char* b : blocks) delete[] b;
     // Items by their start point (the text before the colon), in list order.
     std::unordered_map<std::string, std::vector<size_t>> bystart;
     for (size_t i = 0; i < items.size(); i++) {
-        const char* colon = std::strchr(items[i].c_str(), ':');
-        if (colon) bystart[folded(items[i].substr(0, (size_t)(colon - items[i].c_str())).c_str())].push_back(i);
+        size_t colon = items[i].find(':');
+        if (colon != std::string::npos) bystart[folded(items[i].substr(0, colon).c_str())].push_back(i);
     }
     std::vector<char> alive(items.size(), 1);
+    std::string flat, end;
     for (size_t k = items.size(); k > 0; k--) {
         size_t i = k - 1;
         if (!alive[i]) continue;
         for (;;) {
-            std::string flat = items[i];
+            flat = items[i];
             size_t colon = flat.find(':');
             if (colon != std::string::npos) flat.erase(colon, 1);
             int x, y;
             bool clean;
             readpath(flat.c_str(), x, y, clean);
-            std::string end;
+            end.clear();
             appendpath(end, x, y);
             auto it = bystart.find(end);
             if (it == bystart.end()) break;
@@ -595,14 +683,13 @@ void topocombinetop(lichavo& runs) {
                     break;
                 }
             if (found == items.size()) break;
-            const char* after = std::strchr(items[found].c_str(), ':');
-            items[i] += after + 1;
+            items[i] += items[found].substr(items[found].find(':') + 1);
             alive[found] = 0;
         }
     }
-    std::vector<std::string> out;
+    Blocks out;
     for (size_t i = 0; i < items.size(); i++)
-        if (alive[i]) out.push_back(items[i]);
+        if (alive[i]) out.push_back(heapcopy(items[i].data(), items[i].size()));
     writelist(runs, out);
 }
 
@@ -611,20 +698,26 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
     NameSet compset, partset;
     compset.addall(complete);
     partset.addall(partial);
-    OnceList out;
+    Blocks out;
+    std::string line;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         int letter = 0;
         forrel(pointbase(n->text), t.letters, [&](Key k) {
-            if (compset.has(k)) {
-                if (letter < 3) out.add(std::string("cc:") + n->text + "," + nameof(k));
-            } else if (partset.has(k)) {
-                out.add(std::string("cp:") + n->text + "," + nameof(k));
+            bool full = compset.has(k);
+            if ((full && letter < 3) || (!full && partset.has(k))) {
+                line.assign(full ? "cc:" : "cp:");
+                line += n->text;
+                line += ',';
+                appendname(line, k);
+                out.push_back(heapcopy(line.data(), line.size()));
             }
             letter++;
         });
     }
-    sortlike(out.items);
-    writelist(pairs, out.items);
+    // Inserted in order unless present: the first of equal lines stays.
+    std::stable_sort(out.begin(), out.end(), blockless);
+    keepfirstofruns(out);
+    writelist(pairs, out);
 }
 
 void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& complete) {
@@ -633,10 +726,9 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
     cellset.addall(cells);
     // The four relative cells turned 0, 60, ..., 300 degrees.
     Rels turns[6];
-    gstring work;
+    gstring work, normal;
     work.set("B:AF,D:AB,D:AF,E:AB,");
     for (int r = 0; r < 6; r++) {
-        gstring item, normal;
         const char* p = work.adr();
         while (*p) {
             const char* comma = std::strchr(p, ',');
@@ -648,16 +740,21 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
         }
         vorotagausoixante(work.adr());
     }
-    std::vector<std::string> out;
+    Blocks out;
+    std::string line;
+    std::vector<Key> four;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         Base b = pointbase(n->text);
         for (int r = 0; r < 6; r++) {
-            std::vector<Key> four;
+            four.clear();
             forrel(b, turns[r], [&](Key k) { four.push_back(k); });
             if (four.size() != 4 || !cellset.has(four[0])) continue;
-            std::string line;
-            for (Key k : four) line += nameof(k) + ",";
-            out.push_back(line);
+            line.clear();
+            for (Key k : four) {
+                appendname(line, k);
+                line += ',';
+            }
+            out.push_back(heapcopy(line.data(), line.size()));
         }
     }
     sortlike(out);
@@ -669,18 +766,23 @@ void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cell
     NameSet cellset, compset;
     cellset.addall(cells);
     compset.addall(complete);
-    std::vector<std::string> out, strict;
+    Blocks out, strict;
+    std::vector<Key> names;
+    std::string line;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
-        std::vector<Key> names;
+        names.clear();
         forrel(pointbase(n->text), t.oppogroups, [&](Key k) { names.push_back(k); });
         if (names.size() != 18) continue;
         for (int g = 0; g < 3; g++) {
             const Key* grp = &names[6 * g];
             if (!cellset.has(grp[0]) || !cellset.has(grp[1])) continue;
-            std::string line = nameof(grp[0]) + "," + nameof(grp[1]);
-            out.push_back(line);
+            line.clear();
+            appendname(line, grp[0]);
+            line += ',';
+            appendname(line, grp[1]);
+            out.push_back(heapcopy(line.data(), line.size()));
             if (compset.has(grp[2]) && compset.has(grp[3]) && compset.has(grp[4]) && compset.has(grp[5]))
-                strict.push_back(line);
+                strict.push_back(heapcopy(line.data(), line.size()));
         }
     }
     writelist(pairs, out);
@@ -689,28 +791,38 @@ void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cell
 
 void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens) {
     const Tables& t = tables();
-    std::vector<std::string> items = textsof(centres);
+    std::vector<const char*> items;
+    for (lichavo::lichanode* n = centres.head; n; n = n->next) items.push_back(n->text);
     std::vector<char> alive(items.size(), 1);
     // How many list elements hold each normal name (a removal leaves the other copies).
-    std::unordered_map<Key, int> present;
+    KeyMap<int> present;
     std::vector<Key> keys(items.size());
     std::vector<char> normal(items.size(), 0);
     for (size_t i = 0; i < items.size(); i++) {
-        normal[i] = normalkey(items[i].c_str(), keys[i]) && keykind(keys[i]) == kpoint;
-        if (normal[i]) present[keys[i]]++;
+        normal[i] = normalkey(items[i], keys[i]) && keykind(keys[i]) == kpoint;
+        if (normal[i]) present.at(keys[i])++;
     }
+    bool anygiven = givens.head != nullptr;
     gstring value;
+    std::string name;
+    KeySet covered;
     for (size_t i = items.size(); i > 0; i--) {
-        const std::string& c = items[i - 1];
-        givens.getparam(value, (c + ":AB").c_str());
-        if (value.notempty()) continue;
-        givens.getparam(value, (c + ":AF").c_str());
-        if (value.notempty()) continue;
-        std::unordered_set<Key> covered;
-        Base b = pointbase(c.c_str());
+        const char* c = items[i - 1];
+        if (anygiven) {
+            name.assign(c);
+            name += ":AB";
+            givens.getparam(value, name.c_str());
+            if (value.notempty()) continue;
+            name.assign(c);
+            name += ":AF";
+            givens.getparam(value, name.c_str());
+            if (value.notempty()) continue;
+        }
+        covered = KeySet();
+        Base b = pointbase(c);
         forrel(b, t.letters, [&](Key nb) {
-            auto it = present.find(nb);
-            if (it == present.end() || it->second == 0) return;
+            const int* copies = present.find(nb);
+            if (!copies || *copies == 0) return;
             forrel(keybase(nb), t.six, [&](Key cell) { covered.insert(cell); });
         });
         bool all = true;
@@ -721,11 +833,11 @@ void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens
         });
         if (all && count == 6) {
             alive[i - 1] = 0;
-            if (normal[i - 1]) present[keys[i - 1]]--;
+            if (normal[i - 1]) present.at(keys[i - 1])--;
         }
     }
-    std::vector<std::string> out;
+    Blocks out;
     for (size_t i = 0; i < items.size(); i++)
-        if (alive[i]) out.push_back(items[i]);
+        if (alive[i]) out.push_back(heapcopy(items[i], std::strlen(items[i])));
     writelist(centres, out);
 }
