@@ -1,5 +1,6 @@
 #!/bin/bash
 # Creates a fresh 32-bit Wine prefix at $1 tuned for unattended runs, and leaves a persistent wineserver running.
+# Tests run on Wine's null display driver: windows, timers and message boxes work without an X server.
 # The caller stops it with: WINEPREFIX=$1 wineserver -k
 set -euo pipefail
 prefix=$(realpath -m "$1")
@@ -12,6 +13,9 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\Drivers]
+"Graphics"="null"
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000

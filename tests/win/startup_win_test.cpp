@@ -1,0 +1,394 @@
+// Tests under Windows of the start-up record, the message boxes, process launch and the program-name guard.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/gstring.h"
+#include "foundation/scalars.h"
+#include "foundation/startup.h"
+#include "foundation/textfile.h"
+#include "foundation/trace.h"
+#include "foundation/win_startup.h"
+#include "foundation/win_trace.h"
+
+namespace {
+
+// ---- An answerer thread: finds the box by caption, notes what it shows and presses a button ----
+
+struct Reponse {
+    const char* caption;
+    int bouton;
+    bool trouve = false;
+    bool aoui = false, anon = false, aok = false, aannuler = false;
+    bool toutdessus = false;
+    int pardefaut = 0;
+    std::string texte;
+};
+
+DWORD WINAPI repondre(void* p) {
+    Reponse* r = (Reponse*)p;
+    for (int i = 0; i < 1000; i++) {
+        HWND h = FindWindowA("#32770", r->caption);
+        if (h && IsWindowVisible(h)) {
+            r->trouve = true;
+            r->aoui = GetDlgItem(h, IDYES) != nullptr;
+            r->anon = GetDlgItem(h, IDNO) != nullptr;
+            r->aok = GetDlgItem(h, IDOK) != nullptr;
+            r->aannuler = GetDlgItem(h, IDCANCEL) != nullptr;
+            r->toutdessus = (GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            // The default button is the one drawn as default push button (DM_GETDEFID is not kept up to date
+            // by every message box implementation).
+            for (int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+                HWND b = GetDlgItem(h, id);
+                if (b && (GetWindowLongA(b, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) r->pardefaut = id;
+            }
+            char buf[256] = "";
+            HWND statique = GetDlgItem(h, 0xFFFF);   // the text control of a message box
+            if (statique) GetWindowTextA(statique, buf, sizeof buf);
+            r->texte = buf;
+            PostMessageA(h, WM_COMMAND, MAKEWPARAM(r->bouton, BN_CLICKED), (LPARAM)GetDlgItem(h, r->bouton));
+            return 0;
+        }
+        Sleep(10);
+    }
+    return 1;
+}
+
+// Runs f while the answerer presses bouton on the box captioned caption.
+template <class F>
+void avecreponse(Reponse& r, F f) {
+    _winboxident.set(r.caption);
+    HANDLE t = CreateThread(nullptr, 0, repondre, &r, 0, nullptr);
+    ASSERT_NE(t, nullptr);
+    f();
+    WaitForSingleObject(t, 15000);
+    CloseHandle(t);
+    ASSERT_TRUE(r.trouve) << "no box captioned " << r.caption;
+}
+
+// ---- Files for the guard tests ----
+
+std::string lire(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lignes(const std::string& path) {
+    std::vector<std::string> v;
+    std::ifstream f(path, std::ios::binary);
+    std::string l;
+    while (std::getline(f, l)) v.push_back(l);
+    return v;
+}
+
+// A fresh directory made current for the test, and left (and emptied) at the end.
+class Repertoire {
+public:
+    explicit Repertoire(const char* tag) {
+        char buf[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, buf);
+        avant = buf;
+        nom = avant + "\\guard_" + tag + "_" + std::to_string(GetCurrentProcessId());
+        vider();
+        CreateDirectoryA(nom.c_str(), nullptr);
+        SetCurrentDirectoryA(nom.c_str());
+    }
+    ~Repertoire() {
+        SetCurrentDirectoryA(avant.c_str());
+        vider();
+    }
+    std::string nom;
+
+private:
+    std::string avant;
+    void vider() {
+        std::string cmd = "cmd /c rmdir /s /q \"" + nom + "\" >nul 2>nul";
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi;
+        std::vector<char> ligne(cmd.begin(), cmd.end());
+        ligne.push_back(0);
+        if (CreateProcessA(nullptr, ligne.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
+                           &pi)) {
+            WaitForSingleObject(pi.hProcess, 20000);
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+        }
+    }
+};
+
+bool copier(const char* from, const char* to) { return CopyFileA(from, to, FALSE) != 0; }
+
+// Waits until the log holds n lines (the relaunched copy ends on its own), at most 20 s.
+std::vector<std::string> attendrelog(size_t n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < 2000; i++) {
+        v = lignes("guard_log.txt");
+        if (v.size() >= n) break;
+        Sleep(10);
+    }
+    return v;
+}
+
+}  // namespace
+
+// ---- Start-up record ----
+
+TEST(StartupWin, DebutstandardRecordsTheEnvironment) {
+    _standalerte.padd("pending");
+    _maison = 3;
+    _floportab = 1;
+    std::strcpy(_fitrace, "trace.txt");
+    debutstandard("Test program");
+    EXPECT_STREQ(_ceprog, "Test program");
+    EXPECT_STREQ(_fitrace, "");
+    EXPECT_TRUE(_standalerte.isempty());
+    EXPECT_EQ(_maison, 0);
+    EXPECT_EQ(_floportab, 0);
+    EXPECT_EQ(_flofixe, 0);
+
+    char module[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    for (char* p = module; *p; p++)
+        if (*p == '\\') *p = '/';
+    EXPECT_STREQ(_programmexe.text, module);
+    EXPECT_EQ(std::strchr(_programmexe.text, '\\'), nullptr);
+    EXPECT_EQ(std::strchr(_licommande.text, '\\'), nullptr);
+    EXPECT_EQ(strstr(_licommande.text, _programmexe.text), nullptr);
+    EXPECT_EQ(std::strlen(_compidate), 8u);
+    EXPECT_EQ(std::strlen(_sysjour), 8u);
+    EXPECT_GT(_largecranpix, 0);
+    EXPECT_GT(_hautecranpix, 0);
+    EXPECT_EQ(_xmidecran, _largecranpix / 2);
+    EXPECT_EQ(_ymidecran, _hautecranpix / 2);
+    EXPECT_GE(_primecranlargutile, 0);
+    EXPECT_LE(_primecranlargutile, _largecranpix);
+    char user[300];
+    DWORD n = sizeof user;
+    if (GetUserNameA(user, &n)) {
+        EXPECT_STREQ(_wusername.text, user);
+    }
+}
+
+TEST(StartupWin, CommandLineLosesTheProgramPath) {
+    // GetCommandLineA of a test under ctest begins with the program path, possibly quoted.
+    proginfo();
+    std::string line = GetCommandLineA();
+    for (char& c : line)
+        if (c == '\\') c = '/';
+    EXPECT_LT(std::strlen(_licommande.text), line.size());
+    gstring cible;
+    EXPECT_EQ(killexecible(cible, _licommande.text), 0);
+}
+
+// ---- Message boxes answered in-process ----
+
+TEST(StartupWin, WinvaliderShowsAnOkBox) {
+    _winboxident.clear();
+    setceprog("W1 valider caption");
+    Reponse r;
+    r.caption = "W1 valider caption";
+    r.bouton = IDOK;
+    int res = 0;
+    HANDLE t = CreateThread(nullptr, 0, repondre, &r, 0, nullptr);
+    res = winvalider("Saved.", 64);
+    WaitForSingleObject(t, 15000);
+    CloseHandle(t);
+    ASSERT_TRUE(r.trouve);
+    EXPECT_STREQ(_winboxident.text, "W1 valider caption");   // the caption comes from the program name
+    EXPECT_EQ(res, IDOK);
+    EXPECT_TRUE(r.aok);
+    EXPECT_FALSE(r.aoui);
+    EXPECT_FALSE(r.aannuler);
+    EXPECT_TRUE(r.toutdessus);   // system modal
+    EXPECT_EQ(r.texte, "Saved.");
+}
+
+TEST(StartupWin, WinboxerreurShowsAStopBox) {
+    Reponse r;
+    r.caption = "W1 erreur";
+    r.bouton = IDOK;
+    int res = 0;
+    avecreponse(r, [&] { res = winboxerreur("Failed."); });
+    EXPECT_EQ(res, IDOK);
+    EXPECT_TRUE(r.aok);
+    EXPECT_FALSE(r.anon);
+    EXPECT_TRUE(r.toutdessus);
+}
+
+TEST(StartupWin, WinboxouinonAnswersYesOrNo) {
+    Reponse oui;
+    oui.caption = "W1 ouinon yes";
+    oui.bouton = IDYES;
+    byte res = 9;
+    avecreponse(oui, [&] { res = winboxouinon("Save?"); });
+    EXPECT_EQ(res, 1);
+    EXPECT_TRUE(oui.aoui && oui.anon);
+    EXPECT_FALSE(oui.aok);
+    EXPECT_EQ(oui.pardefaut, IDYES);
+    EXPECT_TRUE(oui.toutdessus);
+
+    // 272: stop icon, second button as default.
+    Reponse non;
+    non.caption = "W1 ouinon no";
+    non.bouton = IDNO;
+    res = 9;
+    avecreponse(non, [&] { res = winboxouinon("Quit?", 272); });
+    EXPECT_EQ(res, 0);
+    EXPECT_EQ(non.pardefaut, IDNO);
+    EXPECT_TRUE(non.aoui && non.anon);
+}
+
+TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
+    Reponse ok;
+    ok.caption = "W1 okcancel ok";
+    ok.bouton = IDOK;
+    byte res = 9;
+    avecreponse(ok, [&] { res = winboxokcancel("Go on?"); });
+    EXPECT_EQ(res, 1);
+    EXPECT_TRUE(ok.aok && ok.aannuler);
+    EXPECT_FALSE(ok.aoui);
+
+    Reponse annuler;
+    annuler.caption = "W1 okcancel cancel";
+    annuler.bouton = IDCANCEL;
+    res = 9;
+    avecreponse(annuler, [&] { res = winboxokcancel("Go on?", 304); });
+    EXPECT_EQ(res, 0);
+    EXPECT_EQ(annuler.pardefaut, IDCANCEL);
+}
+
+// ---- Processes ----
+
+TEST(StartupWin, LanceprogStartsAndWaits) {
+    Repertoire rep("lance");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    EXPECT_EQ(lanceprog("guardprobe.exe", 1, "some arguments"), 1);
+    std::vector<std::string> v = lignes("guard_log.txt");   // written before the wait ended
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0], "start guardprobe.exe|some arguments");
+    EXPECT_EQ(v[1].substr(0, 8), "guard 1 ");
+    EXPECT_EQ(lanceprog("absent.exe", 1, ""), 0);
+    EXPECT_EQ(lanceprog("", 0, "x"), 0);
+}
+
+TEST(StartupWin, ConsoleKeysWithoutKeysWaiting) {
+    byte b = 'k';
+    tinkey(&b);
+    EXPECT_EQ(b, 'k');
+    EXPECT_EQ(inkey(1), 0);
+    EXPECT_EQ(tinkeymieux(1), 0);
+}
+
+// ---- Program-name guard ----
+
+TEST(StartupWin, GuardRelaunchesUnderTheExpectedName) {
+    Repertoire rep("relaunch");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "probe (2).exe"));
+    ASSERT_EQ(lanceprog("probe (2).exe", 1, ""), 1);
+    std::vector<std::string> v = attendrelog(3);
+    ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+    EXPECT_EQ(v[0].substr(0, 20), "start probe (2).exe|");
+    EXPECT_EQ(v[1], "start guardprobe.exe|killexe=probe (2).exe");
+    unsigned long ms = 0;
+    int r = -1;
+    ASSERT_EQ(std::sscanf(v[2].c_str(), "guard %d %lu", &r, &ms), 2);
+    EXPECT_EQ(r, 1);
+    EXPECT_GE(ms, 290u);   // the previous copy was given its 300 ms
+    EXPECT_EQ(fichexiste("probe (2).exe"), 0);
+    EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
+}
+
+TEST(StartupWin, GuardCopiesTheRunningFileNotTheDirectorysNamesake) {
+    // The program runs from a subdirectory; the current directory holds another file of the same name.
+    Repertoire rep("source");
+    CreateDirectoryA("bin", nullptr);
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "bin\\probe.exe"));
+    FILE* f = std::fopen("probe.exe", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a program", f);
+    std::fclose(f);
+    ASSERT_EQ(lanceprog("bin/probe.exe", 1, ""), 1);
+    std::vector<std::string> v = attendrelog(3);
+    ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+    EXPECT_EQ(v[1], "start guardprobe.exe|killexe=probe.exe");
+    EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
+    // killexe=probe.exe names a file of other content: it stays, and so does the program in bin.
+    EXPECT_EQ(lire("probe.exe"), "not a program");
+    EXPECT_EQ(fichexiste("bin/probe.exe"), 1);
+}
+
+TEST(StartupWin, GuardKeepsRunningWhenTheCopyFails) {
+    Repertoire rep("nocopy");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "probe (2).exe"));
+    CreateDirectoryA("guardprobe.exe", nullptr);   // the expected name is taken by a directory
+    ASSERT_EQ(lanceprog("probe (2).exe", 1, ""), 1);
+    std::vector<std::string> v = lignes("guard_log.txt");
+    ASSERT_EQ(v.size(), 2u) << lire("guard_log.txt");
+    EXPECT_EQ(v[1].substr(0, 8), "guard 0 ");
+    EXPECT_EQ(fichexiste("probe (2).exe"), 1);
+}
+
+TEST(StartupWin, KillexeRemovesOnlyAnIdenticalPlainFile) {
+    Repertoire rep("killexe");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "old.exe"));
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "other.exe"));
+    FILE* f = std::fopen("other.exe", "ab");
+    ASSERT_NE(f, nullptr);
+    std::fputc(0, f);   // one byte more than the program
+    std::fclose(f);
+    CreateDirectoryA("sub", nullptr);
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "sub\\old.exe"));
+    std::string absolu = rep.nom + "\\abs.exe";
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, absolu.c_str()));
+
+    const char* const gardes[][2] = {
+        {"killexe=other.exe", "other.exe"},
+        {"killexe=sub/old.exe", "sub/old.exe"},
+        {"killexe=sub\\old.exe", "sub/old.exe"},
+        {"killexe=guardprobe.exe", "guardprobe.exe"},
+        {"killexe=GUARDPROBE.EXE", "guardprobe.exe"},
+        {"killexe=guardprobe.exe.", "guardprobe.exe"},
+        {"killexe=GUARDP~1.EXE", "guardprobe.exe"},
+        {"killexe=abs.exe.", "abs.exe"},
+    };
+    for (const auto& g : gardes) {
+        ASSERT_EQ(lanceprog("guardprobe.exe", 1, g[0]), 1);
+        EXPECT_EQ(fichexiste(g[1]), 1) << g[0];
+    }
+    std::string parchemin = "killexe=" + absolu;
+    ASSERT_EQ(lanceprog("guardprobe.exe", 1, parchemin.c_str()), 1);
+    EXPECT_EQ(fichexiste(absolu.c_str()), 1);
+    std::vector<std::string> v = lignes("guard_log.txt");
+    ASSERT_EQ(v.size(), 18u);
+    for (size_t i = 1; i < v.size(); i += 2) EXPECT_EQ(v[i].substr(0, 8), "guard 1 ") << v[i];
+
+    // The program's own previous copy, plain and identical, goes.
+    ASSERT_EQ(lanceprog("guardprobe.exe", 1, "killexe=old.exe"), 1);
+    EXPECT_EQ(fichexiste("old.exe"), 0);
+    EXPECT_EQ(fichexiste("sub/old.exe"), 1);
+}
+
+TEST(StartupWin, GuardResultWithoutFix) {
+    proginfo();
+    gstring actuel;
+    nomexeactuel(actuel, _programmexe.text);
+    std::string nom = actuel.text;
+    EXPECT_EQ(controlenomexe(nom.c_str(), 1), 1);
+    for (char& c : nom) c = (char)toupper((unsigned char)c);
+    EXPECT_EQ(controlenomexe(nom.c_str(), 1), 1);   // case does not matter, nor a ".exe" already there
+    EXPECT_EQ(controlenomexe("someothername", 0), 0);
+    EXPECT_EQ(fichexiste("someothername.exe"), 0);
+    EXPECT_EQ(memefichier(_programmexe.text, _programmexe.text), 1);
+    EXPECT_EQ(memefichier(_programmexe.text, HEXA_GUARD_PROBE), 0);
+}
