@@ -393,7 +393,49 @@ public:
     void ajoutunhexa(const char* path);
     void supprimunhexa(const char* path);
     void tabloversliste();
+
+    // ---- definition-text writers (grid_writers.cpp) ----
+    void recreegrivecdef(lichavo& list);          // deflines rebuilt from the tables; list unused
+    static void regroupeleshexas(lichavo& list);
+    void parligne(lichavo& list);                  // elements into grouped stored lines
+    static void regroupenlignes(lichavo& list);    // comma-joined lines of about 60 characters
+    void pourfichier(const char* name, lichavo& out);
+    void condenserdebut(lichavo& list);
+    void condensergrivide(lichavo& list);
+    static char valeurcodee(short value, short alt);
+    // Mode 4 rewrites element itself (a gstring, so the longer long form always fits).
+    short valignecase(gstring& element, short mode);
+    static void decoupebrutca(gstring& text);
+    static short securimax(short a);
+    void chargelistablo(lichavo& list) { (void)list; }
+    void direnidef() {}
+    void yakadire(const char* a) { (void)a; }
+    void yakadire(const char* a, const char* b) { (void)a, (void)b; }
+    void yakadire(const char* a, const char* b, const char* c) { (void)a, (void)b, (void)c; }
+    void direlivoppel(const char* text, const lichavo& list) { (void)text, (void)list; }
+
+    // ---- hexagon editing, grid transforms and fill modes (grid_editing.cpp) ----
+    void modifunhexa(short n, const char* shift);
+    void supprimetroishexas(short cell);
+    void modifdelalivovum();
+    void transfogrille(short code, const char* shift);   // 21 shift, 22 half turn, 24 turn, 25/26 mirrors
+    void transfogrille(short code);
+    void nouvhexadepart(short n);
+    void debutmoderempli();
+    void debutmodecalnumeros();
+    void debutmodecreagrivide() {}
+    void diquoi(const char* a) { (void)a; }
+    void diquoi(const char* a, const char* b) { (void)a, (void)b; }
+    void diquoi(const char* a, const char* b, const char* c) { (void)a, (void)b, (void)c; }
 };
+
+// Alternates the results of securimax; starts at 1 (grid_writers.cpp).
+extern byte _securigo;
+// Suppresses the fill-mode tables; no operation sets it (grid_editing.cpp).
+extern byte _dediabolisencours;
+
+// Pads text with blanks to column - 1 characters, then appends mark (which thus starts at column).
+void colomarque(gstring& text, short column, const char* mark);
 
 // Set by a fill in progress; no operation sets it (neighbour table 1 stays in use).
 extern byte _remplissencours;
