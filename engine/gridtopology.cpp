@@ -148,24 +148,30 @@ void normalcounts(int x, int y, int n[6]) {
     }
 }
 
+// Writes the letters of the normal path at p; returns the end.
+char* writepath(char* p, const int n[6]) {
+    for (int k = 0; k < 6; k++) {
+        std::memset(p, 'A' + k, (size_t)n[k]);
+        p += n[k];
+    }
+    return p;
+}
+
 void appendpath(std::string& out, int x, int y) {
     int n[6];
     normalcounts(x, y, n);
-    for (int k = 0; k < 6; k++) out.append((size_t)n[k], (char)('A' + k));
+    size_t old = out.size();
+    out.resize(old + (size_t)(n[0] + n[1] + n[2] + n[3] + n[4] + n[5]));
+    writepath(&out[old], n);
 }
 
 const char* const ksuffix[6] = {"", ":AB", ":AF", ":A", ":B", ":C"};
 
+const size_t ksuffixlen[6] = {0, 3, 3, 2, 2, 2};
+
 void appendname(std::string& out, Key k) {
     appendpath(out, keyx(k), keyy(k));
-    out += ksuffix[keykind(k)];
-}
-
-// A scratch text reused between calls, so that formatting does not allocate.
-std::string& scratchtext() {
-    static std::string buf;
-    buf.clear();
-    return buf;
+    out.append(ksuffix[keykind(k)], ksuffixlen[keykind(k)]);
 }
 
 char* heapcopy(const char* s, size_t n) {
@@ -176,9 +182,13 @@ char* heapcopy(const char* s, size_t n) {
 }
 
 char* heapname(Key k) {
-    std::string& buf = scratchtext();
-    appendname(buf, k);
-    return heapcopy(buf.data(), buf.size());
+    int n[6];
+    normalcounts(keyx(k), keyy(k), n);
+    size_t len = (size_t)(n[0] + n[1] + n[2] + n[3] + n[4] + n[5]), slen = ksuffixlen[keykind(k)];
+    char* block = new char[len + slen + 1];
+    char* p = writepath(block, n);
+    std::memcpy(p, ksuffix[keykind(k)], slen + 1);
+    return block;
 }
 
 // Reads a path text as the lattice path reader does: letters add a step, a digit 1-9 repeats the
@@ -207,20 +217,36 @@ const char* readpath(const char* s, int& x, int& y, bool& clean) {
 }
 
 // The key of a name written in its decompact normal form (ASCII case ignored); false otherwise.
+// The normal form is its letters in alphabetical order with the counts of normalcounts, then a
+// suffix, so one pass over the text decides.
 bool normalkey(const char* s, Key& k) {
-    int x, y;
-    bool clean;
-    const char* rest = readpath(s, x, y, clean);
-    if (!clean) return false;
+    int n[6] = {0, 0, 0, 0, 0, 0};
+    int last = 0;
+    const char* p = s;
+    for (;; p++) {
+        char c = fold(*p);
+        if (c < 'A' || c > 'F') break;
+        int d = c - 'A';
+        if (d < last) return false;
+        last = d;
+        n[d]++;
+    }
     int kind = -1;
     for (int j = 0; j < 6; j++) {
-        if (foldcmp(rest, ksuffix[j]) == 0) kind = j;
+        if (foldcmp(p, ksuffix[j]) == 0) kind = j;
     }
     if (kind < 0) return false;
+    int x = 0, y = 0;
+    for (int d = 0; d < 6; d++) {
+        x += kdx[d] * n[d];
+        y += kdy[d] * n[d];
+    }
+    int m[6];
+    normalcounts(x, y, m);
+    for (int d = 0; d < 6; d++)
+        if (m[d] != n[d]) return false;
     k = keyof(x, y, kind);
-    std::string& buf = scratchtext();
-    appendname(buf, k);
-    return foldcmp(buf.c_str(), s) == 0;
+    return true;
 }
 
 // Names held by a list, for membership ignoring ASCII case.
@@ -336,37 +362,75 @@ const Tables& tables() {
 // Heap texts on their way into a list.
 typedef std::vector<char*> Blocks;
 
-bool blockless(const char* a, const char* b) { return foldcmp(a, b) < 0; }
+// Sort keys of texts in string-list order. A folded text is cut into runs of one byte; run (c, n)
+// followed by byte d becomes the word c·2^24 + (d < c ? n : 2^24 - 1 - n) (the end counts as the
+// smallest byte). Comparing the word sequences lexicographically, a shorter one first, gives the
+// order of the texts, and equal sequences mean equal texts, with few words per lattice name.
+struct SortKeys {
+    std::vector<uint32_t> words;
+    std::vector<uint32_t> start;   // text i has words[start[i] .. start[i + 1])
+
+    explicit SortKeys(const Blocks& v) {
+        start.reserve(v.size() + 1);
+        for (const char* s : v) {
+            start.push_back((uint32_t)words.size());
+            const unsigned char* p = (const unsigned char*)s;
+            unsigned char c = (unsigned char)fold((char)*p);
+            while (c) {
+                uint32_t n = 0;
+                unsigned char d;
+                do {
+                    n++;
+                    d = (unsigned char)fold((char)*++p);
+                } while (d == c);
+                words.push_back(((uint32_t)c << 24) | (d < c ? n : 0xFFFFFFu - n));
+                c = d;
+            }
+        }
+        start.push_back((uint32_t)words.size());
+    }
+    int cmp(size_t a, size_t b) const {
+        const uint32_t *pa = &words[start[a]], *ea = words.data() + start[a + 1];
+        const uint32_t *pb = &words[start[b]], *eb = words.data() + start[b + 1];
+        for (; pa != ea && pb != eb; pa++, pb++)
+            if (*pa != *pb) return *pa < *pb ? -1 : 1;
+        if (pa == ea) return pb == eb ? 0 : -1;
+        return 1;
+    }
+};
 
 // The list sort: ascending, equal texts in the reverse of their former order (an insertion sort in
 // front of equals). The unique form then keeps the first text of each equal run.
-void sortlike(Blocks& v) {
-    std::stable_sort(v.begin(), v.end(), blockless);
+// With unique set only the text put first of each equal run stays; keepfirst instead sorts stably
+// and keeps the first text of each run (inserted in order unless present).
+void sortlike(Blocks& v, bool unique = false, bool keepfirst = false) {
+    SortKeys keys(v);
+    std::vector<uint32_t> order(v.size());
+    for (size_t i = 0; i < order.size(); i++) order[i] = (uint32_t)i;
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys.cmp(a, b) < 0; });
+    Blocks sorted;
+    sorted.reserve(v.size());
     size_t i = 0;
-    while (i < v.size()) {
+    while (i < order.size()) {
         size_t j = i + 1;
-        while (j < v.size() && foldcmp(v[i], v[j]) == 0) j++;
-        std::reverse(v.begin() + (long)i, v.begin() + (long)j);
-        i = j;
-    }
-}
-
-void keepfirstofruns(Blocks& v) {
-    size_t w = 0;
-    for (size_t i = 0; i < v.size(); i++) {
-        if (w > 0 && foldcmp(v[w - 1], v[i]) == 0) {
-            delete[] v[i];
+        while (j < order.size() && keys.cmp(order[i], order[j]) == 0) j++;
+        if (keepfirst) {
+            sorted.push_back(v[order[i]]);
+            for (size_t e = i + 1; e < j; e++) delete[] v[order[e]];
+            i = j;
             continue;
         }
-        v[w++] = v[i];
+        sorted.push_back(v[order[j - 1]]);
+        for (size_t e = j - 1; e > i; e--) {
+            if (unique) delete[] v[order[e - 1]];
+            else sorted.push_back(v[order[e - 1]]);
+        }
+        i = j;
     }
-    v.resize(w);
+    v.swap(sorted);
 }
 
-void sortunique(Blocks& v) {
-    sortlike(v);
-    keepfirstofruns(v);
-}
+void sortunique(Blocks& v) { sortlike(v, true); }
 
 // Replaces the list's elements by the blocks, pushing from the back so that filling stays linear.
 void writelist(lichavo& l, Blocks& v) {
@@ -715,8 +779,7 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
         });
     }
     // Inserted in order unless present: the first of equal lines stays.
-    std::stable_sort(out.begin(), out.end(), blockless);
-    keepfirstofruns(out);
+    sortlike(out, true, true);
     writelist(pairs, out);
 }
 
