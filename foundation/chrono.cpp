@@ -75,8 +75,7 @@ int durelapsed::getsec() {
 
 int durelapsed::getdix() {
     if (!running) return tenthacc;
-    lasttick = tickcount();
-    return addheld(tenthacc, (lasttick - starttick) / 100);
+    return addheld(tenthacc, (tickcount() - starttick) / 100);
 }
 
 byte durelapsed::yatildixsup(int n) {
