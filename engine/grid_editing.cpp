@@ -38,6 +38,18 @@ void replacetext(lichavo::lichanode* p, const gstring& text) {
     p->text = fresh;
 }
 
+// Every name of the list, transformed, into out.
+void nomstransformes(const lichavo& list, lichavo& out, short code, const char* shift) {
+    gstring name;
+    std::vector<std::string> texts;
+    for (lichavo::lichanode* p = list.head; p; p = p->next) {
+        name.set(p->text);
+        transforme(name, code, shift);
+        texts.emplace_back(name.adr());
+    }
+    griecrireliste(out, texts);
+}
+
 // The givens map with every key transformed (d in front for code 21), values unchanged.
 void clesgivens(const paralivo& givens, paralivo& out, short code, const char* shift) {
     gstring key;
@@ -48,6 +60,14 @@ void clesgivens(const paralivo& givens, paralivo& out, short code, const char* s
         transforme(key, code, shift);
         out.setparam(key.adr(), eq + 1);
     }
+}
+
+// The cells move with the grid: cells outside every complete hexagon (the loose cells of partial
+// hexagons) are not derived from the hexagon list, so they are carried over here, and the base-list
+// builder completes the list from the moved hexagons.
+void remetcases(clagririvu& g, lichavo& cells) {
+    g.livotri.swapwith(cells);
+    g.idxtri.reset();
 }
 
 }  // namespace
@@ -101,7 +121,10 @@ void clagririvu::transfogrille(short code, const char* shift) {
 
     paralivo moved;
     clesgivens(givens, moved, code, shift);
+    lichavo cells;
+    nomstransformes(livotri, cells, code, shift);
     vidertoutsauflivovum();
+    remetcases(*this, cells);
     while (moved.notempty()) givens.zadd(moved.pop());
     setflag(bf_givens, 1);
 }
@@ -126,7 +149,12 @@ void clagririvu::nouvhexadepart(short n) {
 
     paralivo moved;
     if (givens.notempty()) clesgivens(givens, moved, 21, d.c_str());
-    modifdelalivovum();
+    lichavo cells;
+    nomstransformes(livotri, cells, 21, d.c_str());
+    vidertoutsauflivovum();
+    remetcases(*this, cells);
+    fautbasexhaustive();
+    fautunelivopoint();
     if (moved.notempty()) {
         videvalcasentables();
         while (moved.notempty()) givens.zadd(moved.pop());
