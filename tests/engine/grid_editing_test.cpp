@@ -139,6 +139,17 @@ TEST_F(GridEditing, ShiftMovesEveryCentreCellAndGiven) {
     EXPECT_EQ(items(h.livovum), (std::vector<std::string>{"", "D", "DD"}));
 }
 
+TEST_F(GridEditing, TransformsReachHexagonsAddedSinceTheLastBuild) {
+    clagririvu g;
+    build(g, {"X", "XA"});
+    g.ajoutunhexa("AAAA");
+    g.transfogrille(22);
+    EXPECT_EQ(items(g.livovum), (std::vector<std::string>{"", "D", "DDDD"}));
+    g.supprimunhexa("D");
+    g.transfogrille(22);
+    EXPECT_EQ(items(g.livovum), (std::vector<std::string>{"", "AAAA"}));
+}
+
 TEST_F(GridEditing, OtherCodesOnlyNormalise) {
     clagririvu g;
     build(g, {"X", "XA"});

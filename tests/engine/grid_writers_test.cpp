@@ -192,6 +192,24 @@ TEST_F(GridWriters, ElementsFromTheTablesMergeHexagonAndCell) {
     EXPECT_EQ(items(g.deflines), std::vector<std::string>{"XA2B"});
 }
 
+TEST_F(GridWriters, WritersOnAFreshGridBuildTheCellTableWithItsGivens) {
+    clagririvu g;
+    build(g, {"X", "WPJ%75", "DVSJ"});
+    ASSERT_EQ(g.flag(clagririvu::bf_celltable), 0);
+    g.tabloversliste();
+    std::vector<std::string> elements = items(g.deflines);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].substr(0, 2), "DV");
+    EXPECT_EQ(elements[0][2], 'S');
+    EXPECT_EQ(elements[1].substr(0, 3), "XWP");
+    EXPECT_EQ(elements[1].substr(4), "%75");
+    clagririvu h;
+    build(h, {"X", "DVSJ"});
+    lichavo picture;
+    h.condenserdebut(picture);
+    EXPECT_EQ(picture.effectif(), 2);
+}
+
 TEST_F(GridWriters, HexagonElementsMergeOnlyIntoTheCellOfTheSamePoint) {
     lichavo list;
     fill(list, {"X", "XA2B", "A2BVQJ%80", "AWPJ", "XC", "A2B3WRJ"});
