@@ -151,6 +151,7 @@ void normalcounts(int x, int y, int n[6]) {
 // Writes the letters of the normal path at p; returns the end.
 char* writepath(char* p, const int n[6]) {
     for (int k = 0; k < 6; k++) {
+        if (!n[k]) continue;
         std::memset(p, 'A' + k, (size_t)n[k]);
         p += n[k];
     }
@@ -249,18 +250,103 @@ bool normalkey(const char* s, Key& k) {
     return true;
 }
 
+// The lattice rectangle that a set of names covers.
+struct Box {
+    int x0 = 1, y0 = 1, x1 = 0, y1 = 0;   // empty while x0 > x1
+
+    bool empty() const { return x0 > x1; }
+    void add(Key k) {
+        int x = keyx(k), y = keyy(k);
+        if (empty()) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            return;
+        }
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    void add(const Box& b) {
+        if (b.empty()) return;
+        add(keyof(b.x0, b.y0, 0));
+        add(keyof(b.x1, b.y1, 0));
+    }
+    Box grown(int m) const {
+        Box b = *this;
+        if (!empty()) {
+            b.x0 -= m;
+            b.y0 -= m;
+            b.x1 += m;
+            b.y1 += m;
+        }
+        return b;
+    }
+};
+
+// A set of keys: a byte of six kind bits per lattice point over a reserved rectangle, where
+// neighbouring names are neighbouring bytes; keys outside it go to a hash set.
+struct PointSet {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    std::vector<uint8_t> bits;
+    KeySet extra;
+    bool anyextra = false;
+
+    // Reserves the rectangle unless it is much larger than the count of names expected in it.
+    void reserve(const Box& b, size_t expected) {
+        if (b.empty()) return;
+        uint64_t bw = (uint64_t)(b.x1 - b.x0 + 1), bh = (uint64_t)(b.y1 - b.y0 + 1);
+        if (bw * bh > 64 * (uint64_t)expected + 4096) return;
+        x0 = b.x0;
+        y0 = b.y0;
+        w = (int)bw;
+        h = (int)bh;
+        bits.assign((size_t)(bw * bh), 0);
+    }
+    uint8_t* byte(Key k) {
+        unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
+        return x < (unsigned)w && y < (unsigned)h ? &bits[(size_t)y * (size_t)w + x] : nullptr;
+    }
+    bool insert(Key k) {
+        if (uint8_t* b = byte(k)) {
+            uint8_t bit = (uint8_t)(1u << keykind(k));
+            if (*b & bit) return false;
+            *b |= bit;
+            return true;
+        }
+        anyextra = true;
+        return extra.insert(k);
+    }
+    bool count(Key k) const {
+        unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
+        if (x < (unsigned)w && y < (unsigned)h) return (bits[(size_t)y * (size_t)w + x] >> keykind(k)) & 1;
+        return anyextra && extra.count(k);
+    }
+};
+
 // Names held by a list, for membership ignoring ASCII case.
 struct NameSet {
-    KeySet keys;
+    PointSet keys;
     std::unordered_set<std::string> odd;   // folded texts that are not decompact normal names
+    Box box;                               // of the normal names of the list
+    std::vector<Key> order;                // the key of every element in list order
+    std::vector<char> normal;              // whether that element is a normal name
 
-    void add(const char* s) {
-        Key k;
-        if (normalkey(s, k)) keys.insert(k);
-        else odd.insert(folded(s));
-    }
-    void addall(const lichavo& l) {
-        for (lichavo::lichanode* n = l.head; n; n = n->next) add(n->text);
+    // The list's names, with room reserved over their rectangle and more, grown by margin.
+    void addall(const lichavo& l, const Box& more = Box(), int margin = 2) {
+        for (lichavo::lichanode* n = l.head; n; n = n->next) {
+            Key k = 0;
+            bool good = normalkey(n->text, k);
+            order.push_back(k);
+            normal.push_back(good);
+            if (good) box.add(k);
+            else odd.insert(folded(n->text));
+        }
+        Box room = box;
+        room.add(more);
+        keys.reserve(room.grown(margin), order.size() + 1);
+        for (size_t i = 0; i < order.size(); i++)
+            if (normal[i]) keys.insert(order[i]);
     }
     bool has(Key k) const { return keys.count(k); }
 };
@@ -362,58 +448,62 @@ const Tables& tables() {
 // Heap texts on their way into a list.
 typedef std::vector<char*> Blocks;
 
-// Sort keys of texts in string-list order. A folded text is cut into runs of one byte; run (c, n)
-// followed by byte d becomes the word c·2^24 + (d < c ? n : 2^24 - 1 - n) (the end counts as the
-// smallest byte). Comparing the word sequences lexicographically, a shorter one first, gives the
-// order of the texts, and equal sequences mean equal texts, with few words per lattice name.
-struct SortKeys {
-    std::vector<uint32_t> words;
-    std::vector<uint32_t> start;   // text i has words[start[i] .. start[i + 1])
+// A number whose order is the string-list order of the decompact normal names. A name is at most two
+// runs of letters, then its suffix. A run of n letters c becomes c·2^25 + n when what follows is
+// smaller than c (the suffix or the end), c·2^25 + 2^25 - 1 - n when a greater letter follows (the
+// longer run is then the smaller text). The suffixes rank: none, ":A", ":AB", ":AF", ":B", ":C".
+const uint64_t koddrank = ~(uint64_t)0;
 
-    explicit SortKeys(const Blocks& v) {
-        start.reserve(v.size() + 1);
-        for (const char* s : v) {
-            start.push_back((uint32_t)words.size());
-            const unsigned char* p = (const unsigned char*)s;
-            unsigned char c = (unsigned char)fold((char)*p);
-            while (c) {
-                uint32_t n = 0;
-                unsigned char d;
-                do {
-                    n++;
-                    d = (unsigned char)fold((char)*++p);
-                } while (d == c);
-                words.push_back(((uint32_t)c << 24) | (d < c ? n : 0xFFFFFFu - n));
-                c = d;
-            }
-        }
-        start.push_back((uint32_t)words.size());
+uint64_t rankof(Key k) {
+    static const uint64_t tail[6] = {0, 2, 3, 1, 4, 5};
+    int n[6];
+    normalcounts(keyx(k), keyy(k), n);
+    uint64_t words[2] = {0, 0};
+    int w = 0;
+    for (int d = 0; d < 6; d++) {
+        if (!n[d]) continue;
+        words[w++] = ((uint64_t)(d + 1) << 25) | (uint64_t)n[d];
     }
-    int cmp(size_t a, size_t b) const {
-        const uint32_t *pa = &words[start[a]], *ea = words.data() + start[a + 1];
-        const uint32_t *pb = &words[start[b]], *eb = words.data() + start[b + 1];
-        for (; pa != ea && pb != eb; pa++, pb++)
-            if (*pa != *pb) return *pa < *pb ? -1 : 1;
-        if (pa == ea) return pb == eb ? 0 : -1;
-        return 1;
-    }
-};
+    if (w == 2) words[0] = (words[0] & ~(uint64_t)0x1FFFFFF) | (0x1FFFFFF - (words[0] & 0x1FFFFFF));
+    return (words[0] << 31) | (words[1] << 3) | tail[keykind(k)];
+}
+
+uint64_t rankoftext(const char* s) {
+    Key k;
+    return normalkey(s, k) ? rankof(k) : koddrank;
+}
 
 // The list sort: ascending, equal texts in the reverse of their former order (an insertion sort in
-// front of equals). The unique form then keeps the first text of each equal run.
-// With unique set only the text put first of each equal run stays; keepfirst instead sorts stably
-// and keeps the first text of each run (inserted in order unless present).
-void sortlike(Blocks& v, bool unique = false, bool keepfirst = false) {
-    SortKeys keys(v);
+// front of equals). With unique set only the text put first of each equal run stays; keepfirst
+// instead sorts stably and keeps the first text of each run (inserted in order unless present).
+// ranks, when given, holds width numbers per text whose lexicographic order is the order of the
+// texts (koddrank first when not known); without it each text is ranked as one name.
+void sortlike(Blocks& v, bool unique = false, bool keepfirst = false, const std::vector<uint64_t>* ranks = nullptr,
+              size_t width = 1) {
+    std::vector<uint64_t> own;
+    if (!ranks) {
+        own.reserve(v.size());
+        for (const char* s : v) own.push_back(rankoftext(s));
+        ranks = &own;
+        width = 1;
+    }
+    const uint64_t* r = ranks->data();
+    auto cmp = [&](uint32_t a, uint32_t b) -> int {
+        const uint64_t *ra = r + a * width, *rb = r + b * width;
+        if (ra[0] == koddrank || rb[0] == koddrank) return foldcmp(v[a], v[b]);
+        for (size_t i = 0; i < width; i++)
+            if (ra[i] != rb[i]) return ra[i] < rb[i] ? -1 : 1;
+        return 0;
+    };
     std::vector<uint32_t> order(v.size());
     for (size_t i = 0; i < order.size(); i++) order[i] = (uint32_t)i;
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys.cmp(a, b) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cmp(a, b) < 0; });
     Blocks sorted;
     sorted.reserve(v.size());
     size_t i = 0;
     while (i < order.size()) {
         size_t j = i + 1;
-        while (j < order.size() && keys.cmp(order[i], order[j]) == 0) j++;
+        while (j < order.size() && cmp(order[i], order[j]) == 0) j++;
         if (keepfirst) {
             sorted.push_back(v[order[i]]);
             for (size_t e = i + 1; e < j; e++) delete[] v[order[e]];
@@ -444,13 +534,25 @@ void copytexts(const lichavo& l, Blocks& v) {
 }
 
 // The vertices of every cell, without repeats, in the order met.
-std::vector<Key> vertexkeys(const lichavo& cells) {
+// The cell's point and orientation, from its key when the list holds its normal name.
+Base cellbaseat(const NameSet& cellset, size_t i, const char* text, bool& ab) {
+    Key k = cellset.order[i];
+    if (cellset.normal[i] && (keykind(k) == kab || keykind(k) == kaf)) {
+        ab = keykind(k) == kab;
+        return keybase(k);
+    }
+    return cellbase(text, ab);
+}
+
+std::vector<Key> vertexkeys(const lichavo& cells, const NameSet& cellset) {
     const Tables& t = tables();
     std::vector<Key> out;
-    KeySet seen;
-    for (lichavo::lichanode* n = cells.head; n; n = n->next) {
+    PointSet seen;
+    seen.reserve(cellset.box.grown(2), 1024);
+    size_t i = 0;
+    for (lichavo::lichanode* n = cells.head; n; n = n->next, i++) {
         bool ab;
-        Base b = cellbase(n->text, ab);
+        Base b = cellbaseat(cellset, i, n->text, ab);
         forrel(b, ab ? t.vertab : t.vertaf, [&](Key k) {
             if (seen.insert(k)) out.push_back(k);
         });
@@ -470,10 +572,16 @@ void topocompletecases(lichavo& cells, const lichavo& centres) {
     const Tables& t = tables();
     Blocks out;
     copytexts(cells, out);
-    NameSet have;
-    have.addall(cells);
+    std::vector<Base> bases;
+    Box box;
     for (lichavo::lichanode* n = centres.head; n; n = n->next) {
-        forrel(pointbase(n->text), t.six, [&](Key k) {
+        bases.push_back(pointbase(n->text));
+        if (bases.back().clean) box.add(keyof(bases.back().x, bases.back().y, kpoint));
+    }
+    NameSet have;
+    have.addall(cells, box);
+    for (const Base& b : bases) {
+        forrel(b, t.six, [&](Key k) {
             if (have.keys.insert(k)) out.push_back(heapname(k));
         });
     }
@@ -482,8 +590,10 @@ void topocompletecases(lichavo& cells, const lichavo& centres) {
 }
 
 void topocalculipoint(lichavo& points, const lichavo& cells) {
+    NameSet cellset;
+    cellset.addall(cells);
     Blocks out;
-    for (Key k : vertexkeys(cells)) out.push_back(heapname(k));
+    for (Key k : vertexkeys(cells, cellset)) out.push_back(heapname(k));
     sortunique(out);
     writelist(points, out);
 }
@@ -491,14 +601,15 @@ void topocalculipoint(lichavo& points, const lichavo& cells) {
 void topoajoutcompartiels(lichavo& complete, lichavo& partial, const lichavo& cells) {
     NameSet cellset;
     cellset.addall(cells);
-    std::vector<Key> points = vertexkeys(cells);
+    std::vector<Key> points = vertexkeys(cells, cellset);
 
     Blocks comp, part;
     copytexts(complete, comp);
     NameSet compset;
-    compset.addall(complete);
+    compset.addall(complete, cellset.box);
     if (compset.keys.insert(keyof(0, 0, kpoint))) comp.push_back(heapcopy("", 0));
-    KeySet partset;
+    PointSet partset;
+    partset.reserve(cellset.box.grown(2), points.size() + 1);
     for (Key p : points) {
         short n = gridcellsaround(keybase(p), cellset);
         if (n == 6) {
@@ -517,6 +628,8 @@ void topoventilhexas(const lichavo& cells, const lichavo& points, lichavo& compl
     NameSet cellset;
     cellset.addall(cells);
     NameSet seencomp, seenpart;
+    seencomp.keys.reserve(cellset.box.grown(2), 1024);
+    seenpart.keys.reserve(cellset.box.grown(2), 1024);
     Blocks comp, part;
     for (lichavo::lichanode* n = points.head; n; n = n->next) {
         short count = gridcellsaround(pointbase(n->text), cellset);
@@ -535,16 +648,17 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
     const Tables& t = tables();
     NameSet cellset, compset, partset;
     cellset.addall(cells);
-    compset.addall(complete);
-    partset.addall(partial);
+    compset.addall(complete, cellset.box);
+    partset.addall(partial, cellset.box);
     Blocks out1, out2;
     std::vector<Key> first, second;
     std::string line;
-    for (lichavo::lichanode* n = cells.head; n; n = n->next) {
+    size_t index = 0;
+    for (lichavo::lichanode* n = cells.head; n; n = n->next, index++) {
         bool ab;
-        Key self = 0;
-        bool selfnormal = normalkey(n->text, self);
-        Base b = cellbase(n->text, ab);
+        Key self = cellset.order[index];
+        bool selfnormal = cellset.normal[index] != 0;
+        Base b = cellbaseat(cellset, index, n->text, ab);
         first.clear();
         second.clear();
         forrel(b, ab ? t.vertab : t.vertaf, [&](Key v) {
@@ -578,7 +692,8 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
     cellset.addall(cells);
 
     // Candidates: outside cells of the complete hexagons that are not grid cells, in list order.
-    KeySet seen;
+    PointSet seen;
+    seen.reserve(cellset.box.grown(4), 1024);
     std::vector<std::pair<char*, Key>> cand;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         forrel(pointbase(n->text), t.eighteen, [&](Key k) {
@@ -586,7 +701,7 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
         });
     }
     std::sort(cand.begin(), cand.end(), [](const std::pair<char*, Key>& a, const std::pair<char*, Key>& b) {
-        return foldcmp(a.first, b.first) < 0;
+        return rankof(a.second) < rankof(b.second);
     });
     KeyMap<size_t> index;
     for (size_t i = 0; i < cand.size(); i++) index.at(cand[i].second) = i;
@@ -763,9 +878,11 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
     compset.addall(complete);
     partset.addall(partial);
     Blocks out;
+    std::vector<uint64_t> ranks;
     std::string line;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         int letter = 0;
+        uint64_t centre = rankoftext(n->text);
         forrel(pointbase(n->text), t.letters, [&](Key k) {
             bool full = compset.has(k);
             if ((full && letter < 3) || (!full && partset.has(k))) {
@@ -774,12 +891,16 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
                 line += ',';
                 appendname(line, k);
                 out.push_back(heapcopy(line.data(), line.size()));
+                // A name followed by "," orders as the name alone.
+                ranks.push_back(centre == koddrank ? koddrank : (full ? 0 : 1));
+                ranks.push_back(centre);
+                ranks.push_back(rankof(k));
             }
             letter++;
         });
     }
     // Inserted in order unless present: the first of equal lines stays.
-    sortlike(out, true, true);
+    sortlike(out, true, true, &ranks, 3);
     writelist(pairs, out);
 }
 
@@ -804,6 +925,7 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
         vorotagausoixante(work.adr());
     }
     Blocks out;
+    std::vector<uint64_t> ranks;
     std::string line;
     std::vector<Key> four;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
@@ -816,11 +938,13 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
             for (Key k : four) {
                 appendname(line, k);
                 line += ',';
+                ranks.push_back(rankof(k));
             }
             out.push_back(heapcopy(line.data(), line.size()));
         }
     }
-    sortlike(out);
+    // No cell name begins another, so the lines order as their sequences of names.
+    sortlike(out, false, false, &ranks, 4);
     writelist(lines, out);
 }
 
