@@ -3,15 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
-#ifdef _WIN32
-#include <direct.h>
-#define hexa_getcwd _getcwd
-#else
-#include <unistd.h>
-#define hexa_getcwd getcwd
-#endif
 
 #include "foundation/commafields.h"
+#include "foundation/directories.h"
 #include "foundation/heapstr.h"
 #include "foundation/scalars.h"
 #include "foundation/textfile.h"
@@ -139,10 +133,9 @@ void gnomdefinor::setunirep(const char* directory) {
 }
 
 void gnomdefinor::setrepactu() {
-    char buf[1024];
-    if (!hexa_getcwd(buf, sizeof buf)) buf[0] = 0;
-    slashnor(buf);
-    setunirep(buf);
+    gstring actu;
+    repertactu(actu);
+    setunirep(actu.text);
 }
 
 void gnomdefinor::givefinom(gstring& out, const char* model) const {
