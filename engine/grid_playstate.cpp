@@ -3,6 +3,8 @@
 
 #include "foundation/commafields.h"
 
+#include <string>
+
 lichavo _listepossuval;
 byte _integralencours = 0;
 
@@ -37,4 +39,127 @@ void clagririvu::debutdaffichagrille() {
     if (flag(bf_givens)) fautappliquerniveau();
     injecterpossuval();
     fautdeslistesegtour();
+}
+
+namespace {
+
+// Every "GGG" becomes "K", then every remaining "GG" becomes "H": a run of n plain empty cells is
+// n / 3 times "K", then "H" or "G" for what remains. One pass, so any length of text is fine.
+void compressempties(std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t k = 0;
+    while (k < s.size()) {
+        if (s[k] != 'G') {
+            out += s[k++];
+            continue;
+        }
+        size_t run = 0;
+        while (k < s.size() && s[k] == 'G') run++, k++;
+        out.append(run / 3, 'K');
+        if (run % 3 == 2) out += 'H';
+        else if (run % 3 == 1) out += 'G';
+    }
+    s.swap(out);
+}
+
+char upperascii(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c; }
+
+}  // namespace
+
+void clagririvu::getactudata(short mode, gstring& out) {
+    out.clear();
+    if (mode < 3 || mode > 6) return;
+    fautunetabledescases();
+    std::string s;
+    s.reserve((size_t)nbcells * 2);
+    for (short n = 1; n <= nbcells; n++) {
+        const structcase& c = celltable[n];
+        int m = c.possuser;
+        int lo = m & 7, hi = (m - lo) / 8;
+        switch (mode) {
+        case 3:
+            if (c.value > 0) s += (char)('A' + c.value - 1);
+            else if (lo + hi == 0) s += 'G';
+            else s += std::to_string(lo) + std::to_string(hi);
+            break;
+        case 4:
+            if (c.value > 0) s += "00";
+            else s += std::to_string(lo) + std::to_string(hi);
+            break;
+        case 5:
+            s += std::to_string(c.value);
+            break;
+        default:
+            s += std::to_string(lo) + std::to_string(c.value) + std::to_string(hi);
+            break;
+        }
+    }
+    compressempties(s);
+    out.set(s.c_str());
+}
+
+void clagririvu::setactudatabis(const char* text) {
+    // The tokens are written into the cells at once: the cell table must exist.
+    fautunetabledescases();
+    std::string s;
+    for (const char* p = text ? text : ""; *p; p++) {
+        char c = upperascii(*p);
+        if (c == 'H') s += "GG";
+        else if (c == 'K') s += "GGG";
+        else s += c;
+    }
+    byte mismatch = 0;
+    gstring line;
+    int n = 0;  // int: counts past nbcells when the text is too long
+    size_t k = 0;
+    while (k < s.size()) {
+        char c = s[k++];
+        n++;
+        if (n > nbcells) {
+            mismatch = 1;
+            continue;
+        }
+        short v = 0, m = 0;
+        byte letter = 0, digits = 0;
+        if (c >= 'A' && c <= 'F') {
+            v = (short)(c - 'A' + 1);
+            letter = 1;
+        } else if (c >= '0' && c <= '7') {
+            short hi = 0;
+            if (k < s.size()) {
+                char d = s[k++];
+                if (d >= '0' && d <= '7') hi = (short)(d - '0');
+            }
+            m = (short)(8 * hi + (c - '0'));
+            digits = 1;
+        }
+        structcase& cell = celltable[n];
+        if (cell.fixed) {
+            if (letter && v != cell.value) mismatch = 1;
+            continue;
+        }
+        cell.value = v;
+        cell.possuser = (unsigned short)m;
+        if (letter) {
+            line.setxdiese("v,#,#", (short)n, v);
+            _listepossuval.padd(line.adr());
+        } else if (digits) {
+            line.setxdiese("p,#,#", (short)n, m);
+            _listepossuval.padd(line.adr());
+        }
+    }
+    if (mismatch) {
+        retourafixe();
+        razallpuser();
+    }
+}
+
+short clagririvu::getcurrentval(gstring& out) {
+    fautunetabledescases();
+    std::string s;
+    s.reserve((size_t)nbcells);
+    for (short n = 1; n <= nbcells; n++) s += std::to_string(celltable[n].value);
+    out.set(s.c_str());
+    return nbcells;
 }
