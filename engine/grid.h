@@ -9,6 +9,7 @@
 #include "engine/lattice.h"
 #include "engine/vectors.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,10 +57,10 @@ struct gricadre {
 // case-insensitive hash from text to 1-based position (the first one for repeated texts).
 // It holds pointers into the list's element texts, so it is rebuilt after every change of the list.
 struct grilistindex {
-    struct foldhash { size_t operator()(const char* s) const; };
-    struct foldequal { bool operator()(const char* a, const char* b) const; };
     std::vector<const char*> items;   // items[n - 1] = element n
-    std::unordered_map<const char*, short, foldhash, foldequal> positions;
+    std::vector<uint64_t> hashes;     // of each item, ASCII case folded
+    std::vector<uint32_t> lengths;    // of each item
+    std::vector<uint32_t> slots;      // open addressing over the hashes: item index + 1, 0 empty
     byte valid = 0;
 
     void rebuild(lichavo& list);      // from the list's current elements

@@ -6,50 +6,94 @@
 #include "foundation/heapstr.h"
 #include "foundation/textsearch.h"
 
+#include <cstdint>
 #include <cstring>
 
 // ---- list indexes ----
 
 namespace {
 
-inline unsigned char foldbyte(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 32) : c; }
+// Eight bytes of a text with the ASCII lower-case letters made upper case, all at once.
+inline uint64_t foldword(uint64_t w) {
+    const uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    uint64_t t = w & ~high;
+    uint64_t atleasta = t + ones * (0x80 - 'a');
+    uint64_t abovez = t + ones * (0x80 - 'z' - 1);
+    uint64_t lower = atleasta & ~abovez & ~w & high;
+    return w ^ (lower >> 2);
+}
 
-}  // namespace
+// The word of bytes [k, k + 8) of a text of n bytes, zero past its end.
+inline uint64_t wordat(const char* s, size_t k, size_t n) {
+    uint64_t w = 0;
+    std::memcpy(&w, s + k, n - k < 8 ? n - k : 8);
+    return w;
+}
 
-size_t grilistindex::foldhash::operator()(const char* s) const {
-    size_t h = 1469598103u;
-    for (; *s; s++) h = (h ^ foldbyte((unsigned char)*s)) * 16777619u;
+uint64_t foldhashof(const char* s, size_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (size_t k = 0; k < n; k += 8) {
+        h ^= foldword(wordat(s, k, n));
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
     return h;
 }
 
-bool grilistindex::foldequal::operator()(const char* a, const char* b) const {
-    for (;; a++, b++) {
-        if (foldbyte((unsigned char)*a) != foldbyte((unsigned char)*b)) return false;
-        if (!*a) return true;
-    }
+bool foldsame(const char* a, const char* b, size_t n) {
+    for (size_t k = 0; k < n; k += 8)
+        if (foldword(wordat(a, k, n)) != foldword(wordat(b, k, n))) return false;
+    return true;
 }
 
+}  // namespace
+
 void grilistindex::rebuild(lichavo& list) {
-    items.clear();
-    positions.clear();
+    reset();
     for (lichavo::lichanode* p = list.head; p; p = p->next) items.push_back(p->text);
-    positions.reserve(items.size());
     // Positions beyond the 16-bit range are not addressable; the builder keeps grids below it.
     size_t top = items.size() < 32767 ? items.size() : 32766;
-    for (size_t k = 0; k < top; k++) positions.emplace(items[k], (short)(k + 1));
+    size_t size = 16;
+    while (size < 2 * top + 2) size *= 2;
+    slots.assign(size, 0);
+    hashes.resize(top);
+    lengths.resize(top);
+    for (size_t k = 0; k < top; k++) {
+        size_t n = std::strlen(items[k]);
+        lengths[k] = (uint32_t)n;
+        hashes[k] = foldhashof(items[k], n);
+        // The first of equal texts keeps the place.
+        for (size_t i = (size_t)hashes[k] & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (!slots[i]) {
+                slots[i] = (uint32_t)k + 1;
+                break;
+            }
+            size_t j = slots[i] - 1;
+            if (hashes[j] == hashes[k] && lengths[j] == n && foldsame(items[j], items[k], n)) break;
+        }
+    }
     valid = 1;
 }
 
 void grilistindex::reset() {
     items.clear();
-    positions.clear();
+    hashes.clear();
+    lengths.clear();
+    slots.clear();
     valid = 0;
 }
 
 short grilistindex::find(const char* text) const {
-    if (!text) return 0;
-    auto it = positions.find(text);
-    return it == positions.end() ? 0 : it->second;
+    if (!text || slots.empty()) return 0;
+    size_t n = std::strlen(text);
+    uint64_t h = foldhashof(text, n);
+    size_t mask = slots.size() - 1;
+    for (size_t i = (size_t)h & mask;; i = (i + 1) & mask) {
+        uint32_t s = slots[i];
+        if (!s) return 0;
+        size_t j = s - 1;
+        if (hashes[j] == h && lengths[j] == n && foldsame(items[j], text, n)) return (short)s;
+    }
 }
 
 const char* grilistindex::item(short n) const {

@@ -517,20 +517,32 @@ void clagririvu::creatablevoisidouble() {
 
 void clagririvu::alimunetabvoidouble(structvoi* table, lichavo& list) {
     if (!table) return;
-    std::vector<char> work;
-    std::vector<char> field;
+    // The line's comma fields, each trimmed of blanks, walked in place; the blanks after a comma
+    // belong to no field.
+    std::string field;
+    auto pop = [&field](const char*& p) {
+        const char* comma = std::strchr(p, ',');
+        const char* end = comma ? comma : p + std::strlen(p);
+        const char* fs = p;
+        while (fs < end && *fs == ' ') fs++;
+        while (end > fs && end[-1] == ' ') end--;
+        field.assign(fs, (size_t)(end - fs));
+        if (comma) {
+            p = comma + 1;
+            while (*p == ' ') p++;
+        } else {
+            p += std::strlen(p);
+        }
+        return field.c_str();
+    };
     for (lichavo::lichanode* p = list.head; p; p = p->next) {
-        size_t len = std::strlen(p->text);
-        work.assign(p->text, p->text + len + 1);
-        field.assign(len + 1, 0);
-        depilemot(field.data(), work.data());
-        short n = numerodelacase(field.data());
+        const char* rest = p->text;
+        short n = numerodelacase(pop(rest));
         if (n <= 0 || n > nbcells) continue;   // row 0 stays empty
         short* slots = table[n].voisins;
         for (short k = 0; k < 12; k++) slots[k] = 0;
-        while (work[0]) {
-            depilemot(field.data(), work.data());
-            short v = numerodelacase(field.data());
+        while (*rest) {
+            short v = numerodelacase(pop(rest));
             if (v <= 0) continue;
             for (short k = 0; k < 12; k++) {
                 if (slots[k] == v) break;
