@@ -303,7 +303,8 @@ void concaliste(char** p, const char* s) {
     if (comma) r[n++] = ',';
     std::memcpy(r + n, add, la);
     r[n + la] = 0;
-    yballtrim(r);
+    ybltrim(r);
+    ybrtrim(r);
     delete[] *p;
     *p = r;
 }

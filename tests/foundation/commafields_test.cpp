@@ -237,6 +237,7 @@ TEST(Commafields, Concaliste) {
     };
     const Case cases[] = {
         {"a ", " b", "a,b"}, {"a,", "b", "a,b"}, {"", "b", "b"}, {"  ", "  b ", "b"}, {"a", "", "a,"},
+        {" x y ", " b c ", "x y,b c"},   // only the ends are trimmed: inner blanks stay
     };
     for (const Case& c : cases) {
         char* p = heapnew(c.list);
