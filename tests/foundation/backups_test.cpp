@@ -17,18 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A scratch directory named after the test (the tests run in parallel processes); the clock texts
-// are set to a known day and put back afterwards.
-class Backups : public ::testing::Test {
+// The clock texts are set to a known day and put back afterwards.
+class Backups : public ScratchDirTest {
 protected:
-    std::string root;
     char jour[9];
     char heure[7];
 
+    Backups() : ScratchDirTest("bk_") {}
     void SetUp() override {
-        root = std::string("bk_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root);
-        fs::create_directory(root);
+        ScratchDirTest::SetUp();
         std::memcpy(jour, _sysjour, sizeof jour);
         std::memcpy(heure, _sysheure, sizeof heure);
         std::strcpy(_sysjour, "20191225");
@@ -37,13 +34,7 @@ protected:
     void TearDown() override {
         std::memcpy(_sysjour, jour, sizeof jour);
         std::memcpy(_sysheure, heure, sizeof heure);
-        fs::remove_all(root);
-    }
-    std::string at(const std::string& name) const { return root + "/" + name; }
-    std::set<std::string> names() const {
-        std::set<std::string> s;
-        for (auto& e : fs::directory_iterator(root)) s.insert(e.path().filename().string());
-        return s;
+        ScratchDirTest::TearDown();
     }
 };
 

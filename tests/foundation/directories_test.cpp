@@ -43,23 +43,10 @@ std::string datetext() {
     return buf;
 }
 
-// A scratch tree in the working directory, named after the test: the tests run in parallel processes. No two names differ only in letter case.
-class Directories : public ::testing::Test {
+// No two names of the tree differ only in letter case.
+class Directories : public ScratchDirTest {
 protected:
-    std::string root;
-
-    void SetUp() override {
-        root = std::string("dt_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root);
-        fs::create_directory(root);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        for (auto& e : fs::recursive_directory_iterator(root, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
-    std::string at(const std::string& name) const { return root + "/" + name; }
+    Directories() : ScratchDirTest("dt_") {}
 
     // Four files and two subdirectories, one of which holds a file.
     void tree() {

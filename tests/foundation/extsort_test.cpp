@@ -73,28 +73,18 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
     return v;
 }
 
-// Each test works in its own directory (the tests run in parallel processes), which also holds the
-// work files of the sorts.
-class Extsort : public ::testing::Test {
+// The scratch directory also holds the work files of the sorts.
+class Extsort : public ScratchDirTest {
 protected:
-    std::string root;
-
+    Extsort() : ScratchDirTest("xs_") {}
     void SetUp() override {
-        root = std::string("xs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root);
-        fs::create_directory(root);
+        ScratchDirTest::SetUp();
         _repertram.set(root.c_str());
         _clauxitri.clear();
     }
     void TearDown() override {
         _repertram.set("");
-        fs::remove_all(root);
-    }
-    std::string at(const std::string& name) const { return root + "/" + name; }
-    std::set<std::string> names() const {
-        std::set<std::string> s;
-        for (auto& e : fs::directory_iterator(root)) s.insert(e.path().filename().string());
-        return s;
+        ScratchDirTest::TearDown();
     }
 };
 
