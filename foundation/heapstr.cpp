@@ -385,7 +385,7 @@ void catpremier(gstring& g, char* s) {
 // Built in a temporary first, so s may be g's own text.
 void fixeblancsdeb(gstring& g, short n, const char* s) {
     s = orempty(s);
-    if (n < 0 || nbreblancsdevant(s) == n) return;
+    if (n < 0 || sansblancsdeb(s) - s == n) return;
     char* pad = heapblank(n);
     char* fresh = heapnew(pad, sansblancsdeb(s));
     delete[] pad;
@@ -518,11 +518,11 @@ byte chainonblanc(const char* s) {
     return 0;
 }
 
+// Counted in full (a short index would wrap on a long run), reported within the 16-bit range.
 short nbreblancsdevant(const char* s) {
-    short k = 0;
-    for (s = orempty(s); s[k] == ' '; k++) {
-    }
-    return k;
+    s = orempty(s);
+    int k = (int)(sansblancsdeb(s) - s);
+    return (short)(k < 32767 ? k : 32767);
 }
 
 char* sansblancsdeb(char* s) {

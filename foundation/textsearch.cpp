@@ -128,10 +128,10 @@ short nbaski(char c, const char* s) {
 }
 
 short nombredevant(const char* s, const char* ranges) {
-    short k = 0;
+    int k = 0;
     for (s = orempty(s); s[k] && inseq(s[k], ranges); k++) {
     }
-    return k;
+    return (short)(k < 32767 ? k : 32767);
 }
 
 byte inseq(char c, const char* ranges) {
@@ -178,9 +178,9 @@ byte finli(const char* s, const char* p) {
 
 byte debute(char* s, const char* p) {
     if (chainevide(p) || !debuli(s, p)) return 0;
-    int k = nbreblancsdevant(s) + ybstrlen(p);
-    while (s[k] == ' ') k++;
-    std::memmove(s, s + k, std::strlen(s + k) + 1);
+    char* rest = sansblancsdeb(s) + ybstrlen(p);
+    while (*rest == ' ') rest++;
+    std::memmove(s, rest, std::strlen(rest) + 1);
     return 1;
 }
 

@@ -394,6 +394,11 @@ TEST(Heapstr, GstringHelpers) {
         fixeblancsdeb(f, c.n, c.in);
         EXPECT_STREQ(f.adr(), c.out) << "[" << c.in << "] " << c.n;
     }
+    gstring deep;
+    deep.set("keep");
+    std::string indented = std::string(32769, ' ') + "x";
+    fixeblancsdeb(deep, 32767, indented.c_str());
+    EXPECT_EQ(std::string(deep.adr()), std::string(32767, ' ') + "x");
     gstring own;
     own.set("     y");
     fixeblancsdeb(own, 1, own.adr());  // re-indenting its own text
@@ -411,6 +416,8 @@ TEST(Heapstr, TestsAndMeasures) {
     EXPECT_EQ(chainonblanc(""), 0);
     EXPECT_EQ(nbreblancsdevant("  a "), 2);
     EXPECT_EQ(nbreblancsdevant("a"), 0);
+    std::string deep = std::string(40000, ' ') + "a";
+    EXPECT_EQ(nbreblancsdevant(deep.c_str()), 32767);   // counted in full, reported within 16 bits
     const char* t = "  ab";
     EXPECT_EQ(sansblancsdeb(t), t + 2);
     EXPECT_EQ(lastchar("abc"), 'c');

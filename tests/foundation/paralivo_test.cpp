@@ -56,6 +56,15 @@ TEST(Paralivo, BlankAfterEqualsIsRemoved) {
     EXPECT_STREQ(out.text, "7");
 }
 
+TEST(Paralivo, KeyAfterVeryManyLeadingBlanks) {
+    paralivo p;
+    p.padd((std::string(40000, ' ') + "k= 5").c_str());
+    gstring out;
+    EXPECT_EQ(p.getparam(out, "K"), 1);
+    EXPECT_STREQ(out.text, "5");
+    EXPECT_EQ(p.getival("k"), 5);
+}
+
 TEST(Paralivo, SetparamReplacesOrInsertsSorted) {
     paralivo p;
     p.setparam("b", "1");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/gstring.h"
+#include "foundation/heapstr.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ TEST(Textsearch, CharacterSearchesAndSets) {
     EXPECT_EQ(nombredevant("123abc", "09"), 3);
     EXPECT_EQ(nombredevant("abc12_", _sequalphanusou), 6);
     EXPECT_EQ(nombredevant("-1", "09"), 0);
+    std::string digits = std::string(40000, '7') + "x";   // a run longer than a 16-bit count
+    EXPECT_EQ(nombredevant(digits.c_str(), "09"), 32767);
     EXPECT_EQ(inseq('F', _seqcharhexa), 1);
     EXPECT_EQ(inseq('g', _seqcharhexa), 0);
     EXPECT_EQ(inseq('5', _seqcharhexa), 1);
@@ -115,6 +118,11 @@ TEST(Textsearch, PrefixRemoval) {
         EXPECT_EQ(debute(buf, c.p), c.result) << "[" << c.in << "] " << c.p;
         EXPECT_STREQ(buf, c.out) << "[" << c.in << "] " << c.p;
     }
+    std::string indented = std::string(40000, ' ') + "key =  v";   // more leading blanks than 16 bits count
+    char* big = heapnew(indented.c_str());
+    EXPECT_EQ(debute(big, "KEY"), 1);
+    EXPECT_STREQ(big, "=  v");
+    delete[] big;
     char buf[32] = " width = 7";
     EXPECT_EQ(debutequi(buf, "height, width"), 2);
     EXPECT_STREQ(buf, "= 7");
