@@ -58,6 +58,14 @@ void sortiede(gstring& output, const char* inputs, const lichavo& files, const c
         output.set(inputs);
 }
 
+// An output that does not exist yet is made empty first, so that no work file takes its name.
+void reserver(const char* output) {
+    if (!*output || fichexiste(output)) return;
+    FILE* f = nullptr;
+    openout(&f, output);
+    fermer(f);
+}
+
 }  // namespace
 
 // ---- Merge ----
@@ -130,8 +138,14 @@ short classauxitri::troufilibre() {
 }
 
 short classauxitri::givetempofi(gstring& name) {
-    short slot = troufilibre();
-    name.setxdiese(pattern.text, slot);
+    // A slot whose name is held by a file this sort did not make stays taken: that file, an input
+    // or anything else, is never overwritten and wiped as work.
+    short slot;
+    for (;;) {
+        slot = troufilibre();
+        name.setxdiese(pattern.text, slot);
+        if (!fichexiste(name.text) || tempfiles.trouvexact(name.text)) break;
+    }
     gstring cle;
     cle.set("F", vi(slot));
     slotnames.setparam(cle.text, name.text);
@@ -181,14 +195,14 @@ void classauxitri::clatriphiseq(const char* inputs, const char* out, char dedup,
     for (lichavo::lichanode* p = files.head; p; p = p->next) totallines += nombrelifinonvi(p->text);
     gstring output;
     sortiede(output, inputs, files, out);
+    reserver(output.text);
     composefi(pattern, _repertram.text, "TPTRI-#.txt");
 
     gstring source;
-    short joint = 0;
     if (files.head && !files.head->next) {
         source.set(files.head->text);
     } else {
-        joint = givetempofi(source);
+        givetempofi(source);
         tempfiles.ajout(source.text);
         FILE* f = nullptr;
         openout(&f, source.text);
@@ -212,9 +226,10 @@ void classauxitri::clatriphiseq(const char* inputs, const char* out, char dedup,
     openin(&in, source.text, &eof);
     fautrier(totallines, 1, in, output.text, 1, dedup);
     fermer(in);
-    if (joint) liberefi(joint);
-    // The work files hold copies of the data: wiped whatever happened to the output.
+    // The work files hold copies of the data: wiped whatever happened to the output. No slot is
+    // in use any more, also those skipped for a file of their name.
     tempfiles.nettoyer();
+    for (char* c = slots.text; c && *c; c++) *c = '-';
 }
 
 // ---- Three-file sort ----
@@ -225,12 +240,16 @@ void trifiseq(const char* inputs, const char* out, short dedup, short) {
     gstring output;
     sortiede(output, inputs, files, out);
 
+    reserver(output.text);
+    // Three work names that no file holds: tptri1.txt to tptri3.txt, or the next free numbers.
     std::vector<std::string> libres, pleins;
-    for (const char* nom : {"tptri1.txt", "tptri2.txt", "tptri3.txt"}) {
-        gstring g;
-        composefi(g, _repertram.text, nom);
-        libres.push_back(g.text);
+    for (int k = 1; libres.size() < 3 && k < 32760; k++) {
+        gstring g, nom;
+        nom.set("tptri", vi(k), ".txt");
+        composefi(g, _repertram.text, nom.text);
+        if (!fichexiste(g.text)) libres.push_back(g.text);
     }
+    if (libres.size() < 3) return;
     clafiavirer avirer;
     lichavo tampon;
     int nbtampon = 0;

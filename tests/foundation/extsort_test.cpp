@@ -229,6 +229,29 @@ TEST_F(Extsort, WorkFilesWipedWhenTheOutputCannotBeWritten) {
     EXPECT_EQ(names(), (std::set<std::string>{"a.txt", "b.txt"}));
 }
 
+TEST_F(Extsort, WorkFilesNeverTakeTheNameOfAnotherFile) {
+    std::mt19937 rng(2024);
+    std::vector<std::string> lines = randomlines(rng, 1800, 500);
+    // An unrelated file, an input and an output that does not exist yet, all under work-file names.
+    putfile(at("TPTRI-1.txt"), "unrelated\r\n");
+    putfile(at("tptri2.txt"), "unrelated too\r\n");
+    putfile(at("TPTRI-2.txt"), joinlines(lines));
+    _clauxitri.clatriphiseq(at("TPTRI-2.txt").c_str(), at("TPTRI-3.txt").c_str(), 0, 0);
+    EXPECT_EQ(readlines(at("TPTRI-3.txt")), sorted(lines));
+    EXPECT_EQ(readlines(at("TPTRI-2.txt")), lines);
+    EXPECT_EQ(getfile(at("TPTRI-1.txt")), "unrelated\r\n");
+    EXPECT_EQ(names(), (std::set<std::string>{"TPTRI-1.txt", "TPTRI-2.txt", "TPTRI-3.txt", "tptri2.txt"}));
+    EXPECT_EQ(std::string(_clauxitri.slots.text).find('X'), std::string::npos);
+
+    putfile(at("tptri1.txt"), joinlines(lines));
+    trifiseq(at("tptri1.txt").c_str(), at("tptri3.txt").c_str(), 0, 0);
+    EXPECT_EQ(readlines(at("tptri3.txt")), sorted(lines));
+    EXPECT_EQ(readlines(at("tptri1.txt")), lines);
+    EXPECT_EQ(getfile(at("tptri2.txt")), "unrelated too\r\n");
+    EXPECT_EQ(names(), (std::set<std::string>{"TPTRI-1.txt", "TPTRI-2.txt", "TPTRI-3.txt", "tptri1.txt",
+                                              "tptri2.txt", "tptri3.txt"}));
+}
+
 TEST_F(Extsort, ThreeFileSortMatchesStdSort) {
     std::mt19937 rng(4242);
     for (int n : {0, 1, 499, 500, 501, 5321}) {
