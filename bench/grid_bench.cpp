@@ -1,6 +1,8 @@
 // Benchmark of building a grid up to its first paint, on compact regions of H complete hexagons.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,5 +56,107 @@ void BM_BuildGrid(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildGrid)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// A grid of H hexagons ready for play: built, level applied, candidates computed, first paint done.
+void ready(clagririvu& grid, int hexagons) {
+    globinitvocalcul();
+    lichavo lines;
+    definition(lines, hexagons);
+    grid.setfromgrivecdef(lines);
+    grid.fixenivoulu(100);
+    grid.bonsniveaux(4);
+    grid.ajustepossicase();
+    grid.debutdaffichagrille();
+}
+
+std::vector<short> emptycells(clagririvu& grid) {
+    std::vector<short> out;
+    for (short n = 1; n <= grid.nbcells; n++)
+        if (grid.celltable[n].value == 0) out.push_back(n);
+    return out;
+}
+
+// One left click of the player: candidates recomputed from the values, the value checked, placed,
+// and the solved test. Each click goes to another empty cell and is taken back untimed.
+void BM_Click(benchmark::State& state) {
+    clagririvu grid;
+    ready(grid, (int)state.range(0));
+    std::vector<short> empty = emptycells(grid);
+    std::mt19937 rng(7);
+    std::shuffle(empty.begin(), empty.end(), rng);
+    size_t next = 0;
+    long placed = 0;
+    for (auto _ : state) {
+        short cell = empty[next++ % empty.size()];
+        grid.ajustepossicase();
+        short v = 1;
+        while (v < 6 && !grid.isautorisee(cell, v)) v++;
+        if (grid.isautorisee(cell, v)) {
+            grid.setcaseval(cell, v);
+            placed++;
+        }
+        benchmark::DoNotOptimize(grid.cestfini());
+        state.PauseTiming();
+        grid.setcaseval(cell, 0);
+        state.ResumeTiming();
+    }
+    state.counters["placed"] = (double)placed;
+    state.counters["cells"] = grid.nbcells;
+}
+
+BENCHMARK(BM_Click)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// The three nearest-item searches at a random point of the grid's frame.
+void BM_HitTest(benchmark::State& state) {
+    clagririvu grid;
+    ready(grid, (int)state.range(0));
+    gricadre frame;
+    grid.posicadremax(frame);
+    std::mt19937 rng(11);
+    std::vector<std::pair<short, short>> points(4096);
+    for (auto& p : points) {
+        p.first = (short)std::uniform_int_distribution<int>(frame.left, frame.right)(rng);
+        p.second = (short)std::uniform_int_distribution<int>(frame.bottom, frame.top)(rng);
+    }
+    size_t next = 0;
+    long found = 0;
+    for (auto _ : state) {
+        const auto& p = points[next++ % points.size()];
+        short c = grid.caseproche(p.first, p.second);
+        short h = grid.hexapartproche(p.first, p.second);
+        short q = grid.pointproche(p.first, p.second);
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(q);
+        found += (c > 0) + (h > 0) + (q > 0);
+    }
+    state.counters["found"] = (double)found;
+}
+
+BENCHMARK(BM_HitTest)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// The play state written and read back on a grid half filled, with pencil marks in empty cells.
+void BM_PlayState(benchmark::State& state) {
+    clagririvu grid;
+    ready(grid, (int)state.range(0));
+    std::mt19937 rng(13);
+    for (short n : emptycells(grid)) {
+        if (rng() % 2) grid.celltable[n].value = (short)(1 + rng() % 6);
+        else grid.celltable[n].possuser = (unsigned short)(rng() % 64);
+    }
+    gstring text;
+    for (auto _ : state) {
+        grid.getactudata(3, text);
+        grid.setactudatabis(text.adr());
+        benchmark::DoNotOptimize(grid.celltable);
+        state.PauseTiming();
+        // The replay queue would be emptied by the next first paint.
+        _listepossuval.clear();
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = text.len();
+}
+
+BENCHMARK(BM_PlayState)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

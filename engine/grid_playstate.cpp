@@ -2,8 +2,10 @@
 #include "engine/grid.h"
 
 #include "foundation/commafields.h"
+#include "foundation/heapstr.h"
 
 #include <string>
+#include <vector>
 
 lichavo _listepossuval;
 byte _integralencours = 0;
@@ -111,6 +113,8 @@ void clagririvu::setactudatabis(const char* text) {
     }
     byte mismatch = 0;
     gstring line;
+    // The replay lines, appended to the queue at the end in one step.
+    std::vector<char*> queued;
     int n = 0;  // int: counts past nbcells when the text is too long
     size_t k = 0;
     while (k < s.size()) {
@@ -143,12 +147,15 @@ void clagririvu::setactudatabis(const char* text) {
         cell.possuser = (unsigned short)m;
         if (letter) {
             line.setxdiese("v,#,#", (short)n, v);
-            _listepossuval.padd(line.adr());
+            queued.push_back(heapnew(line.adr()));
         } else if (digits) {
             line.setxdiese("p,#,#", (short)n, m);
-            _listepossuval.padd(line.adr());
+            queued.push_back(heapnew(line.adr()));
         }
     }
+    lichavo tail;
+    for (size_t i = queued.size(); i > 0; i--) tail.zpush(queued[i - 1]);
+    _listepossuval.mergeclean(tail);
     if (mismatch) {
         retourafixe();
         razallpuser();
