@@ -76,7 +76,9 @@ bool avantnom(const ybfinddata& a, const ybfinddata& b) {
     return std::strcmp(a.name, b.name) < 0;
 }
 
-// Fills an entry from the file's status; false when it has none.
+// Fills an entry from the file's status; false when it has none. Files carry the archive bit and
+// directories the directory bit, with read-only from the write permission; hidden and system are
+// not read, so that both builds give the same lines.
 bool remplir(ybfinddata& e, const std::string& path, const char* name) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;
