@@ -129,6 +129,8 @@ void clagririvu::creatoukillhexa(short mode, const char* path) {
         if (h != 0) return;
         tableauxkill();
         ajoutunhexa(text.adr());
+        // The base lists must take the new hexagon in: its cells, the partial hexagons and the counts.
+        setflag(bf_baselists, 0);
         break;
     case 8:
         if (h > 1) supprimunhexa(text.adr());
