@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/rectangle.h"
+#include "foundation/trace.h"
 
 clagravec::clagravec() : hexagonal(0), nbvec(0), half(0), size(0), forhexaflag(0), rectangular(0), angle(0),
                          table(nullptr) {
@@ -111,6 +112,7 @@ int tablesum(const gravecentree* table, short nbvec, const char* path, bool want
 
 short clagravec::posicheminx(const char* path) {
     if (hexagonal) return chemin.valducheminx(path);
+    dhire("non chemieux");
     return (short)tablesum(table, nbvec, path, true);
 }
 
