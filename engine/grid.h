@@ -62,12 +62,26 @@ struct grilistindex {
     std::vector<uint32_t> lengths;    // of each item
     std::vector<uint32_t> slots;      // open addressing over the hashes: item index + 1, 0 empty
     byte valid = 0;
+    unsigned stamp = 0;               // changes at every rebuild and reset, in every index
 
     void rebuild(lichavo& list);      // from the list's current elements
     void reset();                     // forget everything (valid 0)
     short find(const char* text) const;           // 1-based position, 0 when absent
     const char* item(short n) const;               // element n, "" outside 1..count
     short count() const { return (short)items.size(); }
+};
+
+// Items by pixel position in square buckets, for nearest-item searches that give the same item as a
+// scan in number order: the first at the smallest Manhattan distance, none beyond the limit.
+struct grinearindex {
+    unsigned built = 0;               // the generation of the positions it holds, 0 when none
+    int x0 = 0, y0 = 0, side = 1, nx = 0, ny = 0;
+    std::vector<int> xs, ys;          // position of item k at [k - 1]
+    std::vector<int> start;           // bucket b holds ids[start[b] .. start[b + 1])
+    std::vector<short> ids;           // item numbers, ascending within a bucket
+
+    void build(const std::vector<int>& x, const std::vector<int>& y, int bucketside, unsigned generation);
+    short nearest(int x, int y, int limit) const;
 };
 
 class clagririvu : public clavochemin {
@@ -166,6 +180,15 @@ public:
     grilistindex idxvum;      // livovum
     grilistindex idxpartie;   // livopartie
     grilistindex idxpoint;    // livopoint
+    // Pixel positions of the points of idxpoint for the nearest-point search, with the index stamp
+    // and the twelve direction offsets they were computed for.
+    std::vector<int> pointxs, pointys;
+    unsigned pointstamp = 0;
+    short pointdirs[12] = {};
+    // Bucket indexes of the stored centres and of the points. The centres change only through
+    // metcoordentableaux, supprimecoordentableaux and casetoutclear, which move centresgen on.
+    unsigned centresgen = 1;
+    grinearindex nearcells, nearcomplete, nearpartial, nearpoints;
 
     // ---- construction, reset and settings ----
     clagririvu();

@@ -6,7 +6,9 @@
 #include "foundation/scalars.h"
 #include "foundation/textsearch.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -153,42 +155,145 @@ short nearest(short count, int x, int y, int limit, Position position) {
 
 }  // namespace
 
+// ---- bucket index of positions ----
+
+namespace {
+
+int floordiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+void grinearindex::build(const std::vector<int>& x, const std::vector<int>& y, int bucketside, unsigned generation) {
+    xs = x;
+    ys = y;
+    built = generation;
+    size_t n = xs.size();
+    start.assign(1, 0);
+    ids.clear();
+    nx = ny = 0;
+    if (n == 0) return;
+    int x1 = xs[0], y1 = ys[0];
+    x0 = xs[0];
+    y0 = ys[0];
+    for (size_t k = 1; k < n; k++) {
+        x0 = std::min(x0, xs[k]);
+        x1 = std::max(x1, xs[k]);
+        y0 = std::min(y0, ys[k]);
+        y1 = std::max(y1, ys[k]);
+    }
+    // Buckets about the size of the search; fewer when the items are spread thin.
+    side = bucketside > 0 ? bucketside : 1;
+    while ((long long)((x1 - x0) / side + 1) * ((y1 - y0) / side + 1) > 4 * (long long)n + 1024) side *= 2;
+    nx = (x1 - x0) / side + 1;
+    ny = (y1 - y0) / side + 1;
+    std::vector<int> count((size_t)nx * (size_t)ny + 1, 0);
+    for (size_t k = 0; k < n; k++) count[(size_t)((ys[k] - y0) / side) * (size_t)nx + (size_t)((xs[k] - x0) / side) + 1]++;
+    for (size_t b = 1; b < count.size(); b++) count[b] += count[b - 1];
+    start = count;
+    ids.resize(n);
+    for (size_t k = 0; k < n; k++) ids[(size_t)count[(size_t)((ys[k] - y0) / side) * (size_t)nx + (size_t)((xs[k] - x0) / side)]++] = (short)(k + 1);
+}
+
+short grinearindex::nearest(int x, int y, int limit) const {
+    if (ids.empty() || limit < 0) return 0;
+    int bx0 = std::max(0, floordiv(x - limit - x0, side)), bx1 = std::min(nx - 1, floordiv(x + limit - x0, side));
+    int by0 = std::max(0, floordiv(y - limit - y0, side)), by1 = std::min(ny - 1, floordiv(y + limit - y0, side));
+    // Only items within the limit can be the answer; of those the nearest, the first among equals.
+    int best = kfar;
+    short result = 0;
+    for (int by = by0; by <= by1; by++) {
+        for (int bx = bx0; bx <= bx1; bx++) {
+            size_t b = (size_t)by * (size_t)nx + (size_t)bx;
+            for (int i = start[b]; i < start[b + 1]; i++) {
+                short k = ids[(size_t)i];
+                int d = manhattan(x, y, xs[(size_t)k - 1], ys[(size_t)k - 1]);
+                if (d > limit) continue;
+                if (d < best || (d == best && k < result)) {
+                    best = d;
+                    result = k;
+                }
+            }
+        }
+    }
+    return result;
+}
+
 short clagririvu::caseproche(short x, short y) {
     // The stored centres follow the current size: a click right after a size change needs them rebuilt.
     fautcoordentableaux();
-    return nearest(nbcells, x, y, pixelsize / 2, [this](short n, int& cx, int& cy) {
-        cx = celltable[n].centrex;
-        cy = celltable[n].centrey;
-    });
+    if (nearcells.built != centresgen || nearcells.xs.size() != (size_t)std::max<short>(nbcells, 0)) {
+        std::vector<int> cx, cy;
+        for (short n = 1; n <= nbcells; n++) {
+            cx.push_back(celltable[n].centrex);
+            cy.push_back(celltable[n].centrey);
+        }
+        nearcells.build(cx, cy, pixelsize, centresgen);
+    }
+    return nearcells.nearest(x, y, pixelsize / 2);
 }
+
+namespace {
+
+// The centres of hexagons first + 1 .. first + count.
+void hexacentres(const structhexa* table, short first, short count, std::vector<int>& cx, std::vector<int>& cy) {
+    for (short h = 1; h <= count; h++) {
+        cx.push_back(table[first + h].centrex);
+        cy.push_back(table[first + h].centrey);
+    }
+}
+
+}  // namespace
 
 short clagririvu::hexaproche(short x, short y) {
     // The hexagon centres are stored at the points of the centre paths, in the current geometry.
     fautcoordentableaux();
-    return nearest(nbcomplete, x, y, pixelsize / 6, [this](short h, int& cx, int& cy) {
-        cx = hexatable[h].centrex;
-        cy = hexatable[h].centrey;
-    });
+    if (nearcomplete.built != centresgen || nearcomplete.xs.size() != (size_t)std::max<short>(nbcomplete, 0)) {
+        std::vector<int> cx, cy;
+        hexacentres(hexatable, 0, nbcomplete, cx, cy);
+        nearcomplete.build(cx, cy, pixelsize, centresgen);
+    }
+    return nearcomplete.nearest(x, y, pixelsize / 6);
 }
 
 short clagririvu::hexapartproche(short x, short y) {
     short h = hexaproche(x, y);
     if (h > 0) return h;
-    short k = nearest(nbpartial, x, y, pixelsize / 4, [this](short p, int& cx, int& cy) {
-        cx = hexatable[nbcomplete + p].centrex;
-        cy = hexatable[nbcomplete + p].centrey;
-    });
+    if (nearpartial.built != centresgen || nearpartial.xs.size() != (size_t)std::max<short>(nbpartial, 0)) {
+        std::vector<int> cx, cy;
+        hexacentres(hexatable, nbcomplete, nbpartial, cx, cy);
+        nearpartial.build(cx, cy, pixelsize, centresgen);
+    }
+    short k = nearpartial.nearest(x, y, pixelsize / 4);
     return k > 0 ? (short)(nbcomplete + k) : 0;
 }
 
 short clagririvu::pointproche(short x, short y) {
     fautunelivopoint();
-    return nearest(nbpoints, x, y, pixelsize / 6, [this](short n, int& cx, int& cy) {
-        short px, py;
-        giveposipoint(nompoint(n), px, py);
-        cx = px;
-        cy = py;
-    });
+    // The positions of the points, computed again when the point list was rebuilt or the
+    // directions changed.
+    clavochemin& c = maingeo.chemin;
+    short dirs[12];
+    for (short i = 0; i < 6; i++) {
+        dirs[2 * i] = c.reulatx(i);
+        dirs[2 * i + 1] = c.reulaty(i);
+    }
+    if (!idxpoint.valid) idxpoint.rebuild(livopoint);
+    if (pointstamp != idxpoint.stamp || pointxs.size() != (size_t)(nbpoints > 0 ? nbpoints : 0) ||
+        std::memcmp(dirs, pointdirs, sizeof dirs) != 0) {
+        pointxs.resize((size_t)(nbpoints > 0 ? nbpoints : 0));
+        pointys.resize(pointxs.size());
+        for (short n = 1; n <= nbpoints; n++) {
+            short px, py;
+            giveposipoint(nompoint(n), px, py);
+            pointxs[(size_t)n - 1] = px;
+            pointys[(size_t)n - 1] = py;
+        }
+        pointstamp = idxpoint.stamp;
+        std::memcpy(pointdirs, dirs, sizeof dirs);
+        nearpoints.built = 0;
+    }
+    if (nearpoints.built != pointstamp) nearpoints.build(pointxs, pointys, pixelsize, pointstamp);
+    return nearpoints.nearest(x, y, pixelsize / 6);
 }
 
 short clagririvu::possiproche(short n, short x, short y) {

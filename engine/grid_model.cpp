@@ -13,6 +13,9 @@
 
 namespace {
 
+// Every rebuild or reset of any index takes the next stamp, so a stamp is never seen twice.
+unsigned _indexstamps = 0;
+
 // Eight bytes of a text with the ASCII lower-case letters made upper case, all at once.
 inline uint64_t foldword(uint64_t w) {
     const uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
@@ -73,9 +76,11 @@ void grilistindex::rebuild(lichavo& list) {
         }
     }
     valid = 1;
+    stamp = ++_indexstamps;
 }
 
 void grilistindex::reset() {
+    stamp = ++_indexstamps;
     items.clear();
     hashes.clear();
     lengths.clear();
@@ -243,6 +248,7 @@ void clagririvu::casetoutclear(short n) {
     casevaluclear(n);
     structcase& c = celltable[n];
     c.centrex = c.centrey = 0;
+    centresgen++;
     c.row = c.column = c.rowcolumn = 0;
     if (flag(bf_voisins)) {
         for (short k = 0; k < 3; k++) {

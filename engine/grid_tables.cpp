@@ -651,6 +651,7 @@ void clagririvu::fautcoordentableaux() {
 void clagririvu::metcoordentableaux() {
     for (short n = 1; n <= nbcells; n++) giveposicase(nomcase(n), celltable[n].centrex, celltable[n].centrey);
     for (short h = 1; h <= nbhexas; h++) giveposipoint(nomhexa(h), hexatable[h].centrex, hexatable[h].centrey);
+    centresgen++;
     setflag(bf_centres, 1);
 }
 
@@ -659,6 +660,7 @@ void clagririvu::supprimecoordentableaux() {
         for (short n = 1; n <= nbcells; n++) celltable[n].centrex = celltable[n].centrey = 0;
     if (flag(bf_hexatable))
         for (short h = 1; h <= nbhexas; h++) hexatable[h].centrex = hexatable[h].centrey = 0;
+    centresgen++;
     setflag(bf_centres, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,4 +111,94 @@ TEST_F(GridIndex, NeighbourTablesMatchTheNeighbourLines) {
             }
         }
     }
+}
+
+namespace {
+
+// The nearest-item search by a scan in number order: first strict minimum, 0 beyond the limit.
+template <class Position>
+short scan(short count, int x, int y, int limit, Position position) {
+    int best = 32760;
+    short result = 0;
+    for (short k = 1; k <= count; k++) {
+        int cx, cy;
+        position(k, cx, cy);
+        int d = std::abs(x - cx) + std::abs(y - cy);
+        if (d < best) {
+            best = d;
+            result = k;
+        }
+    }
+    return best > limit ? 0 : result;
+}
+
+// Every search at points around the items and at random places of the frame.
+void expectsearchesagree(clagririvu& g, unsigned seed) {
+    g.fautcoordentableaux();
+    g.fautunelivopoint();
+    gricadre frame;
+    g.posicadremax(frame);
+    std::mt19937 rng(seed);
+    std::vector<std::pair<int, int>> probes;
+    for (int k = 0; k < 300; k++) {
+        probes.emplace_back(std::uniform_int_distribution<int>(frame.left, frame.right)(rng),
+                            std::uniform_int_distribution<int>(frame.bottom, frame.top)(rng));
+        // Near an item: exactly on it, or a few pixels off, where ties and the limit matter.
+        short n = (short)(1 + rng() % g.nbcells);
+        int off = (int)(rng() % (g.pixelsize + 1)) - g.pixelsize / 2;
+        probes.emplace_back(g.celltable[n].centrex + off, g.celltable[n].centrey - off / 2);
+        short h = (short)(1 + rng() % g.nbhexas);
+        probes.emplace_back(g.hexatable[h].centrex + off / 3, g.hexatable[h].centrey);
+    }
+    for (const auto& p : probes) {
+        short x = (short)p.first, y = (short)p.second;
+        short c = scan(g.nbcells, x, y, g.pixelsize / 2, [&](short n, int& cx, int& cy) {
+            cx = g.celltable[n].centrex;
+            cy = g.celltable[n].centrey;
+        });
+        EXPECT_EQ(g.caseproche(x, y), c) << x << "," << y;
+        short h = scan(g.nbcomplete, x, y, g.pixelsize / 6, [&](short n, int& cx, int& cy) {
+            cx = g.hexatable[n].centrex;
+            cy = g.hexatable[n].centrey;
+        });
+        if (h == 0) {
+            short k = scan(g.nbpartial, x, y, g.pixelsize / 4, [&](short n, int& cx, int& cy) {
+                cx = g.hexatable[g.nbcomplete + n].centrex;
+                cy = g.hexatable[g.nbcomplete + n].centrey;
+            });
+            h = k > 0 ? (short)(g.nbcomplete + k) : 0;
+        }
+        EXPECT_EQ(g.hexapartproche(x, y), h) << x << "," << y;
+        short q = scan(g.nbpoints, x, y, g.pixelsize / 6, [&](short n, int& cx, int& cy) {
+            short px, py;
+            g.giveposipoint(g.nompoint(n), px, py);
+            cx = px;
+            cy = py;
+        });
+        EXPECT_EQ(g.pointproche(x, y), q) << x << "," << y;
+    }
+}
+
+}  // namespace
+
+TEST_F(GridIndex, NearestSearchesAgreeWithAScanAcrossSizesRebuildsAndClearedCells) {
+    clagririvu g;
+    std::vector<std::string> elements;
+    for (const std::string& c : gridgen::names(gridgen::compactcentres(60))) elements.push_back("X" + c);
+    build(g, elements);
+    expectsearchesagree(g, 1);
+    // A new size moves every centre and point; the searches must follow.
+    g.settaillepix(70, 0);
+    expectsearchesagree(g, 2);
+    g.setangle(90);
+    expectsearchesagree(g, 3);
+    // Another grid in the same object.
+    build(g, {"X", "XAA", "XBB", "XEE"});
+    expectsearchesagree(g, 4);
+    // A cleared cell keeps its number with its centre at the origin.
+    g.casetoutclear(3);
+    EXPECT_EQ(g.caseproche(0, 0), scan(g.nbcells, 0, 0, g.pixelsize / 2, [&](short n, int& cx, int& cy) {
+        cx = g.celltable[n].centrex;
+        cy = g.celltable[n].centrey;
+    }));
 }
