@@ -57,7 +57,6 @@ int table(const char* path) {
         std::printf("%-8s %5d %3d %5d %6d %5d %6d %9s  %s%s\n", e.id, e.level, g.effectivelevel, (int)lines.size(),
                     (int)longest, g.nbcells, givens, sr.complete ? std::to_string(sr.solutions).c_str() : "?",
                     r.text().c_str(), ok ? "" : "  <-- fault");
-        if (std::getenv("GRIDTOOL_NODES")) std::printf("         search nodes %ld\n", sr.nodes);
     }
     std::vector<std::string> buttons = file.buttons();
     std::printf("buttons:");
@@ -314,8 +313,8 @@ int designgrid(int argc, char** argv) {
     }
     size_t bytes = 0;
     for (const std::string& l : out) bytes += l.size();
-    std::printf("# %s: %s %d sym %d tier %d seed %u; %d cells, %d givens, level %d (effective %d), %s; %d bytes\n",
-                entry->id, shape.c_str(), size, sym, tier, seed, rule.nbcells,
+    std::printf("# %s: %s %d sym %d tier %d seed %u tries %d; %d cells, %d givens, level %d (effective %d), %s; %d bytes\n",
+                entry->id, shape.c_str(), size, sym, tier, seed, tries, rule.nbcells,
                 (int)(rule.nbcells - best.removed.size()), entry->level, back.effectivelevel, best.r.text().c_str(),
                 (int)bytes);
     std::string key = cataloguekey(entry->id);

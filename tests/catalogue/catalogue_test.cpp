@@ -41,7 +41,7 @@ struct Catalogue : ::testing::Test {
 cataloguefile Catalogue::file;
 bool Catalogue::readok = false;
 
-// A grid of the design library's own making, from definition elements.
+// A small grid built from definition elements, with its rule.
 struct Small : ::testing::Test {
     void SetUp() override {
         globinitvocalcul();
