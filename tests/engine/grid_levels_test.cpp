@@ -89,15 +89,18 @@ TEST_F(GridLevels, RequestedLevelPlusOffsetGivesTheEffectiveLevel) {
     struct Case {
         short requested, offset, effective, displayed, wanted, effcode;
     };
-    // One hexagon has offset 3, the seven-hexagon flower offset 0.
+    // One hexagon has offset 3; the origin with four, five or six neighbouring centres 2, 1 or 0.
     const Case cases[] = {
         {4, 3, 6, 4, 90, 100}, {1, 3, 4, 1, 75, 90}, {3, 3, 6, 3, 85, 100}, {6, 3, 6, 6, 100, 100},
-        {3, 0, 3, 3, 85, 85},  {1, 0, 1, 1, 75, 75}, {5, 0, 5, 5, 95, 95},
+        {3, 2, 5, 3, 85, 95},  {5, 2, 6, 5, 95, 100}, {1, 2, 3, 1, 75, 85},  {2, 1, 3, 2, 80, 85},
+        {6, 1, 6, 6, 100, 100}, {3, 0, 3, 3, 85, 85}, {1, 0, 1, 1, 75, 75},  {5, 0, 5, 5, 95, 95},
     };
+    const std::vector<std::string> around = {"XA", "XB", "XC", "XD", "XE", "XF"};
     for (const Case& c : cases) {
         clagririvu g;
-        if (c.offset == 3) build(g, {"X"});
-        else build(g, {"X", "XA", "XB", "XC", "XD", "XE", "XF"});
+        std::vector<std::string> def = {"X"};
+        if (c.offset < 3) def.insert(def.end(), around.begin(), around.begin() + (6 - c.offset));
+        build(g, def);
         g.bonsniveaux(c.requested);
         EXPECT_EQ(g.declassoffset, c.offset);
         EXPECT_EQ(g.requestedlevel, c.requested);
