@@ -75,6 +75,7 @@ void wireset();       // back to the newest mark; nothing without a mark
 
 // Bracket of one window message: the pool is emptied only at the outermost message, since a
 // message box inside a handler re-enters the window procedure while the outer texts are in use.
+// The window procedure opens one wigardemessage per call in place of calling wiraz itself.
 void wimessagedebut();
 void wimessagefin();
 class wigardemessage {

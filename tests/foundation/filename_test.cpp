@@ -54,6 +54,7 @@ TEST(Filename, SetcompletSplitsIntoFourParts) {
         // The text before ":" does not fit a unit: it stays in the directory, nothing is lost.
         {"verylongprefix:/d/n.e", "", "verylongprefix:/d/", "n", ".e"},
         {"seven7:/n", "SEVEN7:", "/", "n", ""},
+        {"eight88:/n", "", "eight88:/", "n", ""},   // 8 characters with the ":" do not fit
     };
     for (const Decoupe& c : cases) {
         gnomdefinor g;
@@ -128,6 +129,13 @@ TEST(Filename, SetfichexSetextensionSetunirep) {
     EXPECT_EQ(g.lettredunite(), 0);
     g.setunirep("q:/");
     EXPECT_EQ(g.lettredunite(), 'Q');
+    // A prefix too long for the unit stays in the directory, as in setcomplet.
+    g.setunirep("toolongunit:\\x");
+    EXPECT_STREQ(g.unit, "");
+    EXPECT_STREQ(g.rep.text, "toolongunit:\\x/");
+    g.setunirep("sixsix:");
+    EXPECT_STREQ(g.unit, "sixsix:");
+    EXPECT_STREQ(g.rep.text, "");
 }
 
 TEST(Filename, SetrepactuUsesTheCurrentDirectory) {

@@ -29,8 +29,18 @@ struct Reponse {
     bool aoui = false, anon = false, aok = false, aannuler = false;
     bool toutdessus = false;
     int pardefaut = 0;
+    HICON icone = nullptr;
     std::string texte;
 };
+
+// The icon shown by a static control of the box (the first child that holds one).
+BOOL CALLBACK chercheicone(HWND enfant, LPARAM p) {
+    HICON* icone = (HICON*)p;
+    char classe[16] = "";
+    GetClassNameA(enfant, classe, sizeof classe);
+    if (lstrcmpiA(classe, "Static") == 0) *icone = (HICON)SendMessageA(enfant, STM_GETICON, 0, 0);
+    return *icone == nullptr;
+}
 
 DWORD WINAPI repondre(void* p) {
     Reponse* r = (Reponse*)p;
@@ -53,6 +63,7 @@ DWORD WINAPI repondre(void* p) {
             HWND statique = GetDlgItem(h, 0xFFFF);   // the text control of a message box
             if (statique) GetWindowTextA(statique, buf, sizeof buf);
             r->texte = buf;
+            EnumChildWindows(h, chercheicone, (LPARAM)&r->icone);
             PostMessageA(h, WM_COMMAND, MAKEWPARAM(r->bouton, BN_CLICKED), (LPARAM)GetDlgItem(h, r->bouton));
             return 0;
         }
@@ -211,6 +222,17 @@ TEST(StartupWin, WinvaliderShowsAnOkBox) {
     EXPECT_FALSE(r.aannuler);
     EXPECT_TRUE(r.toutdessus);   // system modal
     EXPECT_EQ(r.texte, "Saved.");
+    EXPECT_EQ(r.icone, LoadIconA(nullptr, IDI_ASTERISK));
+
+    // Without a style: the exclamation icon.
+    Reponse sans;
+    sans.caption = "W1 valider plain";
+    sans.bouton = IDOK;
+    res = 0;
+    avecreponse(sans, [&] { res = winvalider("Note."); });
+    EXPECT_EQ(res, IDOK);
+    EXPECT_EQ(sans.icone, LoadIconA(nullptr, IDI_EXCLAMATION));
+    EXPECT_TRUE(sans.toutdessus);
 }
 
 TEST(StartupWin, WinboxerreurShowsAStopBox) {
@@ -223,6 +245,7 @@ TEST(StartupWin, WinboxerreurShowsAStopBox) {
     EXPECT_TRUE(r.aok);
     EXPECT_FALSE(r.anon);
     EXPECT_TRUE(r.toutdessus);
+    EXPECT_EQ(r.icone, LoadIconA(nullptr, IDI_HAND));
 }
 
 TEST(StartupWin, WinboxouinonAnswersYesOrNo) {
@@ -236,6 +259,7 @@ TEST(StartupWin, WinboxouinonAnswersYesOrNo) {
     EXPECT_FALSE(oui.aok);
     EXPECT_EQ(oui.pardefaut, IDYES);
     EXPECT_TRUE(oui.toutdessus);
+    EXPECT_EQ(oui.icone, LoadIconA(nullptr, IDI_QUESTION));
 
     // 272: stop icon, second button as default.
     Reponse non;
@@ -246,6 +270,7 @@ TEST(StartupWin, WinboxouinonAnswersYesOrNo) {
     EXPECT_EQ(res, 0);
     EXPECT_EQ(non.pardefaut, IDNO);
     EXPECT_TRUE(non.aoui && non.anon);
+    EXPECT_EQ(non.icone, LoadIconA(nullptr, IDI_HAND));
 }
 
 TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
@@ -257,6 +282,7 @@ TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
     EXPECT_EQ(res, 1);
     EXPECT_TRUE(ok.aok && ok.aannuler);
     EXPECT_FALSE(ok.aoui);
+    EXPECT_EQ(ok.icone, LoadIconA(nullptr, IDI_QUESTION));
 
     Reponse annuler;
     annuler.caption = "W1 okcancel cancel";
@@ -265,6 +291,7 @@ TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
     avecreponse(annuler, [&] { res = winboxokcancel("Go on?", 304); });
     EXPECT_EQ(res, 0);
     EXPECT_EQ(annuler.pardefaut, IDCANCEL);
+    EXPECT_EQ(annuler.icone, LoadIconA(nullptr, IDI_EXCLAMATION));
 }
 
 // ---- Processes ----
@@ -279,6 +306,49 @@ TEST(StartupWin, LanceprogStartsAndWaits) {
     EXPECT_EQ(v[1].substr(0, 8), "guard 1 ");
     EXPECT_EQ(lanceprog("absent.exe", 1, ""), 0);
     EXPECT_EQ(lanceprog("", 0, "x"), 0);
+}
+
+namespace {
+// Starts program with the whole command line given, waits for its end and gives its exit code (-1: not started).
+long codefin(const char* program, const char* commandline) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    std::vector<char> ligne(commandline, commandline + std::strlen(commandline) + 1);
+    if (!CreateProcessA(program, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return -1;
+    WaitForSingleObject(pi.hProcess, 20000);
+    DWORD code = 99;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return (long)code;
+}
+}  // namespace
+
+TEST(StartupWin, LanceprognowaitexitStartsThenEndsWithCodeZero) {
+    Repertoire rep("nowait");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    EXPECT_EQ(codefin("guardprobe.exe", "nowait=guardprobe.exe"), 0);
+    std::vector<std::string> v = attendrelog(3);   // the started copy runs on its own
+    ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+    EXPECT_EQ(v[0], "start guardprobe.exe|nowait=guardprobe.exe");
+    EXPECT_EQ(v[1], "start guardprobe.exe|started by nowait");
+    EXPECT_EQ(v[2].substr(0, 8), "guard 1 ");
+
+    // A start that fails still ends the process with code 0.
+    DeleteFileA("guard_log.txt");
+    EXPECT_EQ(codefin("guardprobe.exe", "nowait1=absent.exe"), 0);
+    v = lignes("guard_log.txt");
+    ASSERT_EQ(v.size(), 1u) << lire("guard_log.txt");
+    EXPECT_EQ(v[0], "start guardprobe.exe|nowait1=absent.exe");
+
+    // Without arguments the system gives the started program its own name as command line.
+    DeleteFileA("guard_log.txt");
+    EXPECT_EQ(codefin("guardprobe.exe", "nowait1=guardprobe.exe"), 0);
+    v = attendrelog(3);
+    ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+    EXPECT_TRUE(v[1] == "start guardprobe.exe|\"guardprobe.exe\"" || v[1] == "start guardprobe.exe|guardprobe.exe")
+        << v[1];
 }
 
 TEST(StartupWin, ConsoleKeysWithoutKeysWaiting) {

@@ -5,6 +5,7 @@
 
 #include "foundation/gstring.h"
 #include "foundation/startup.h"
+#include "foundation/textsearch.h"
 #include "foundation/win_startup.h"
 
 namespace {
@@ -24,6 +25,22 @@ int main() {
     gstring ligne;
     ligne.set(actuel.text, "|", _licommande.text);
     logline("start ", ligne.text);
+
+    // "nowait=prog" and "nowait1=prog" start prog without waiting, with and without a command line;
+    // this process must end there with code 0, so the exit code 3 below tells that it did not.
+    gstring reste;
+    reste.set(_licommande.text);
+    if (debute(reste.text, "nowait1=")) {
+        lanceprognowaitexit(reste.text);
+        logline("not ended", "");
+        return 3;
+    }
+    if (debute(reste.text, "nowait=")) {
+        lanceprognowaitexit(reste.text, "started by nowait");
+        logline("not ended", "");
+        return 3;
+    }
+
     DWORD t0 = GetTickCount();
     byte r = controlenomexe("guardprobe", 1);
     char buf[64];
