@@ -402,12 +402,13 @@ void lichavo::parunekeepdec(lichaunefn fn) {
 }
 
 void lichavo::parunekeepcroi(lichaunefn fn) {
-    short count = effectif();
-    for (short n = 1; n <= count; n++) {
+    // An int counter: a short one would wrap at a count of 32,767 and never end.
+    int count = effectif();
+    for (int n = 1; n <= count; n++) {
         gstring g;
-        g.set(adr(n));
+        g.set(adr(static_cast<short>(n)));
         fn(g);
-        modif(n, g.text);
+        modif(static_cast<short>(n), g.text);
     }
 }
 
