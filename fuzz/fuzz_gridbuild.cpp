@@ -2,7 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/grid.h"
@@ -33,10 +36,60 @@ void checkbuilt(clagririvu& g) {
     must(g.livotri.tribon() && g.livovum.tribon() && g.livopartie.tribon());
     must(noduplicates(g.livotri) && noduplicates(g.livovum) && noduplicates(g.livopartie));
     must(g.numerodelhexa("") > 0);   // the origin is always a complete hexagon
+    // Every given names a cell of the grid (its line read by position, so within the 16-bit
+    // lengths of the text routines).
     gstring name;
     for (short n = 1; n <= g.givens.effectif(); n++) {
+        if (strlen(g.givens.adr(n)) >= 32767) continue;
         g.givens.getcode(name, n);
         must(g.numerodelacase(name.adr()) > 0);
+    }
+}
+
+// The decompact normal text of the point path + step, case folded.
+std::string pointplus(const std::string& path, const char* step) {
+    clavochemin c;
+    c.setchemin(path.c_str());
+    c.ajoutechemin(step);
+    std::string r = c.adrdecompacte();
+    for (char& ch : r)
+        if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 32);
+    return r;
+}
+
+// The base lists agree with a count of the cells around every corner of the grid's cells: the hexagon
+// lines' cells are all there, six cells make a complete hexagon, three to five a partial one.
+void checkcorners(clagririvu& g) {
+    std::set<std::string> cells;
+    std::map<std::string, int> around;
+    for (const std::string& name : texts(g.livotri)) {
+        size_t colon = name.find(':');
+        must(colon != std::string::npos);
+        std::string point = name.substr(0, colon), kind = name.substr(colon);
+        must(kind == ":AB" || kind == ":AF");
+        must(pointplus(point, "") == point);   // stored in decompact normal form
+        cells.insert(name);
+        around[point]++;
+        around[pointplus(point, "A")]++;
+        around[pointplus(point, kind == ":AB" ? "B" : "F")]++;
+    }
+    for (const std::string& h : texts(g.livovum)) {
+        if (h.empty()) continue;   // the origin is always listed
+        const std::string d = pointplus(h, "D");
+        must(cells.count(h + ":AB") && cells.count(h + ":AF") && cells.count(d + ":AB") && cells.count(d + ":AF"));
+        must(cells.count(pointplus(h, "C") + ":AF") && cells.count(pointplus(h, "E") + ":AB"));
+    }
+    std::set<std::string> complete, partial;
+    for (const std::string& h : texts(g.livovum)) complete.insert(h);
+    for (const std::string& h : texts(g.livopartie)) partial.insert(h);
+    for (const auto& pc : around) {
+        if (pc.second == 6) must(complete.count(pc.first) == 1 && partial.count(pc.first) == 0);
+        if (pc.second >= 3 && pc.second <= 5) must(partial.count(pc.first) == 1);
+        if (pc.second < 3) must(partial.count(pc.first) == 0);
+    }
+    for (const std::string& h : partial) {
+        auto it = around.find(h);
+        must(it != around.end() && it->second >= 3 && it->second <= 5);
     }
 }
 
@@ -67,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clagririvu g;
     g.setfromgrivecdef(lines);
     checkbuilt(g);
+    checkcorners(g);
 
     // The lists do not depend on the order of the lines.
     clagririvu r;

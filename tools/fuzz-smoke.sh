@@ -21,11 +21,13 @@ for exe in "$build"/fuzz/fuzz_*; do
     target=${name#fuzz_}
     mkdir -p "$work/$target/corpus" "$work/$target/crashes"
     [ -d "$here/fuzz/corpus/$target" ] && cp -r "$here/fuzz/corpus/$target/." "$work/$target/corpus/"
+    dict=()
+    [ -f "$here/fuzz/dict/$target.dict" ] && dict=(-dict="$here/fuzz/dict/$target.dict")
     echo "== $name: $seconds s"
     if ! (cd "$work/$target" && TMPDIR="$work/$target" ASAN_OPTIONS=detect_leaks=1 \
           UBSAN_OPTIONS=print_stacktrace=1 "$exe" -max_total_time="$seconds" -timeout=10 \
           -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$target/crashes/" \
-          corpus >"$work/$target/log" 2>&1); then
+          "${dict[@]}" corpus >"$work/$target/log" 2>&1); then
         echo "$name failed; its log ends:"
         tail -n 40 "$work/$target/log"
         for f in "$work/$target"/crashes/*; do
