@@ -197,7 +197,7 @@ char* wizo(const char* a, const char* b) { return adopte(heapnew(a, b)); }
 char* wizo(const char* a, const char* b, const char* c) { return adopte(heapnew(a, b, c)); }
 char* wiselon(short flag, const char* a, const char* b) { return adopte(heapnew(flag ? a : b)); }
 
-char* wizobis(short n, ...) {
+char* wizobis(int n, ...) {
     std::va_list args;
     va_start(args, n);
     size_t total = 0;
@@ -212,7 +212,7 @@ char* wizobis(short n, ...) {
     for (short i = 0; i < n; i++) {
         const char* s = va_arg(args, const char*);
         size_t l = s ? std::strlen(s) : 0;
-        std::memcpy(w, s, l);
+        if (l) std::memcpy(w, s, l);
         w += l;
     }
     va_end(args);

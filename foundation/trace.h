@@ -99,7 +99,7 @@ char* wizo(const char* a);
 char* wizo(const char* a, const char* b);
 char* wizo(const char* a, const char* b, const char* c);
 char* wiselon(short flag, const char* a, const char* b);
-char* wizobis(short n, ...);   // the n texts that follow, joined
+char* wizobis(int n, ...);     // the n texts that follow, joined (int: va_start needs an unpromoted type)
 
 // ---- Console keys: decoding shared by the console readers (win_trace.h) ----
 
