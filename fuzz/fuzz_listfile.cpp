@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         params.getparam(value, n);
         params.getival(n);
         must(strcmp(name.adr(), code.adr()) == 0);
-        if (!strchr(params.adr(n), '=')) continue;
+        // Names are looked up through the 16-bit positions of the text routines.
+        if (!strchr(params.adr(n), '=') || strlen(params.adr(n)) >= 32767) continue;
         const char* key = code.adr();
         while (*key == ' ') key++;
         short at = params.xipara(key);
