@@ -67,6 +67,7 @@ struct grilistindex {
     void rebuild(lichavo& list);      // from the list's current elements
     void reset();                     // forget everything (valid 0)
     short find(const char* text) const;           // 1-based position, 0 when absent
+    short find(const char* text, size_t n) const; // the same for the n characters at text
     const char* item(short n) const;               // element n, "" outside 1..count
     short count() const { return (short)items.size(); }
 };
@@ -480,6 +481,8 @@ extern byte _gspstrict;
 // List helpers shared by the grid builders: the list order of sort mode 0 (bytes after folding
 // a..z, unsigned, a shorter text first) and a linear-time replacement of a list's elements.
 bool grifoldless(const std::string& x, const std::string& y);
+// Stable sort in that order, each text folded once.
+void grifoldsort(std::vector<std::string>& texts);
 void griecrireliste(lichavo& list, const std::vector<std::string>& texts);
 
 void votabrapidite();

@@ -24,7 +24,7 @@ bool foldequal(const std::string& x, const std::string& y) {
 // Sorted without duplicates, as the list's sort and removal of equal neighbours leave it:
 // of equal texts the one that came last is kept.
 void trisansdoubles(std::vector<std::string>& texts) {
-    std::stable_sort(texts.begin(), texts.end(), grifoldless);
+    grifoldsort(texts);
     std::vector<std::string> out;
     out.reserve(texts.size());
     for (size_t k = 0; k < texts.size(); k++) {
@@ -87,11 +87,8 @@ void clagririvu::setfromgrivecdef(lichavo& lines) {
     // begin with one another, so by name.
     std::vector<std::string> givenmap;
     givenmap.reserve(givenlines.size());
-    std::stable_sort(givenlines.begin(), givenlines.end(),
-                     [](const std::pair<std::string, std::string>& x, const std::pair<std::string, std::string>& y) {
-                         return grifoldless(x.first + "=" + x.second, y.first + "=" + y.second);
-                     });
     for (const auto& g : givenlines) givenmap.push_back(g.first + "=" + g.second);
+    grifoldsort(givenmap);
     griecrireliste(givens, givenmap);
 
     indexeslost();

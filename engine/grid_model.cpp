@@ -29,7 +29,8 @@ inline uint64_t foldword(uint64_t w) {
 // The word of bytes [k, k + 8) of a text of n bytes, zero past its end.
 inline uint64_t wordat(const char* s, size_t k, size_t n) {
     uint64_t w = 0;
-    std::memcpy(&w, s + k, n - k < 8 ? n - k : 8);
+    if (n - k >= 8) std::memcpy(&w, s + k, 8);
+    else std::memcpy(&w, s + k, n - k);
     return w;
 }
 
@@ -88,9 +89,10 @@ void grilistindex::reset() {
     valid = 0;
 }
 
-short grilistindex::find(const char* text) const {
+short grilistindex::find(const char* text) const { return text ? find(text, std::strlen(text)) : 0; }
+
+short grilistindex::find(const char* text, size_t n) const {
     if (!text || slots.empty()) return 0;
-    size_t n = std::strlen(text);
     uint64_t h = foldhashof(text, n);
     size_t mask = slots.size() - 1;
     for (size_t i = (size_t)h & mask;; i = (i + 1) & mask) {

@@ -127,7 +127,7 @@ struct textset {
     byte has(const std::string& t) const { return at.count(foldcopy(t.c_str())) > 0; }
     void sorted(std::vector<std::string>& out) const {
         out = texts;
-        std::sort(out.begin(), out.end(), grifoldless);
+        grifoldsort(out);
     }
 };
 
@@ -173,10 +173,50 @@ std::string textepoint(int a, int b) {
     return s;
 }
 
+// A set of coordinate keys by open addressing (the keys are never negative, -1 marks a free slot).
+struct keyset {
+    std::vector<long long> slots = std::vector<long long>(16, -1);
+    size_t used = 0;
+    static size_t slotof(long long k, size_t mask) {
+        unsigned long long h = (unsigned long long)k * 0x9E3779B97F4A7C15ull;
+        return (size_t)(h ^ (h >> 29)) & mask;
+    }
+    void clear() {
+        slots.assign(16, -1);
+        used = 0;
+    }
+    // True when k was not there yet.
+    bool insert(long long k) {
+        if ((used + 1) * 2 > slots.size()) {
+            std::vector<long long> old(slots.size() * 2, -1);
+            old.swap(slots);
+            used = 0;
+            for (long long o : old)
+                if (o >= 0) insert(o);
+        }
+        size_t mask = slots.size() - 1;
+        for (size_t i = slotof(k, mask);; i = (i + 1) & mask) {
+            if (slots[i] == k) return false;
+            if (slots[i] < 0) {
+                slots[i] = k;
+                used++;
+                return true;
+            }
+        }
+    }
+    size_t count(long long k) const {
+        size_t mask = slots.size() - 1;
+        for (size_t i = slotof(k, mask);; i = (i + 1) & mask) {
+            if (slots[i] == k) return 1;
+            if (slots[i] < 0) return 0;
+        }
+    }
+};
+
 // Grid cells by coordinates (only the texts in normal form, which are the ones a list search
 // finds when it compares normal names).
 struct cellkeys {
-    std::unordered_set<long long> set;
+    keyset set;
     void build(lichavo& cells) {
         set.clear();
         for (lichavo::lichanode* p = cells.head; p; p = p->next) {
@@ -189,7 +229,7 @@ struct cellkeys {
 };
 
 struct pointkeys {
-    std::unordered_set<long long> set;
+    keyset set;
     void build(lichavo& points) {
         set.clear();
         for (lichavo::lichanode* p = points.head; p; p = p->next) {
@@ -202,7 +242,7 @@ struct pointkeys {
 
 // Every vertex of the cells (as the cell's path, plus A, plus B or F), once each, in first-seen order.
 void sommets(lichavo& cells, std::vector<std::pair<int, int>>& points) {
-    std::unordered_set<long long> seen;
+    keyset seen;
     for (lichavo::lichanode* p = cells.head; p; p = p->next) {
         int a, b;
         const char* rest = grilitchemin(p->text, a, b);
@@ -213,7 +253,7 @@ void sommets(lichavo& cells, std::vector<std::pair<int, int>>& points) {
         int va[3], vb[3];
         troispoints(a, b, up, va, vb);
         for (int k = 0; k < 3; k++)
-            if (seen.insert(grikey(va[k], vb[k], 2)).second) points.emplace_back(va[k], vb[k]);
+            if (seen.insert(grikey(va[k], vb[k], 2))) points.emplace_back(va[k], vb[k]);
     }
 }
 
@@ -228,6 +268,21 @@ bool grifoldless(const std::string& x, const std::string& y) {
         if (p != q) return p < q;
     }
     return x.size() < y.size();
+}
+
+void grifoldsort(std::vector<std::string>& texts) {
+    // Compared as folded copies, which the byte comparison of the strings orders the same way.
+    std::vector<std::pair<std::string, size_t>> keys;
+    keys.reserve(texts.size());
+    for (size_t k = 0; k < texts.size(); k++) keys.emplace_back(foldcopy(texts[k].c_str()), k);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::pair<std::string, size_t>& a, const std::pair<std::string, size_t>& b) {
+                         return a.first < b.first;
+                     });
+    std::vector<std::string> out;
+    out.reserve(texts.size());
+    for (const auto& k : keys) out.push_back(std::move(texts[k.second]));
+    texts.swap(out);
 }
 
 void griecrireliste(lichavo& list, const std::vector<std::string>& texts) {
@@ -278,7 +333,7 @@ void clagririvu::fautbasexhaustive() {
     }
     std::vector<std::string> completetexts;
     complete.sorted(completetexts);
-    std::sort(partial.begin(), partial.end(), grifoldless);
+    grifoldsort(partial);
 
     // Counts stay inside the 16-bit numbering: a larger grid is refused and left empty.
     if (celltexts.size() > (size_t)kmaxcount || points.size() > (size_t)kmaxcount ||
@@ -362,7 +417,7 @@ void clagririvu::fautunelivopoint() {
     std::vector<std::string> texts;
     texts.reserve(points.size());
     for (const auto& pt : points) texts.push_back(textepoint(pt.first, pt.second));
-    std::sort(texts.begin(), texts.end(), grifoldless);
+    grifoldsort(texts);
     griecrireliste(livopoint, texts);
     idxpoint.rebuild(livopoint);
     nbpoints = (short)std::min<size_t>(texts.size(), (size_t)kmaxcount);
@@ -519,30 +574,73 @@ void clagririvu::alimunetabvoidouble(structvoi* table, lichavo& list) {
     if (!table) return;
     // The line's comma fields, each trimmed of blanks, walked in place; the blanks after a comma
     // belong to no field.
-    std::string field;
-    auto pop = [&field](const char*& p) {
+    if (!idxtri.valid) idxtri.rebuild(livotri);
+    // Numbers of the cells by lattice position: a field in normal form equals, ignoring case, only
+    // the element of the same position, so this gives what the list search gives. Other fields go
+    // through the name index.
+    size_t top = std::min<size_t>(idxtri.items.size(), (size_t)kmaxcount);
+    std::vector<int> xs(top), ys(top), kinds(top, -1);
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    for (size_t k = 0; k < top; k++) {
+        const char* t = idxtri.items[k];
+        if (!toponormalname(t, std::strlen(t), xs[k], ys[k], kinds[k])) {
+            kinds[k] = -1;
+            continue;
+        }
+        if (x1 < x0) {
+            x0 = x1 = xs[k];
+            y0 = y1 = ys[k];
+        }
+        x0 = std::min(x0, xs[k]);
+        x1 = std::max(x1, xs[k]);
+        y0 = std::min(y0, ys[k]);
+        y1 = std::max(y1, ys[k]);
+    }
+    long long w = x1 - x0 + 1, h = y1 - y0 + 1;
+    bool dense = x1 >= x0 && w * h <= 16 * (long long)top + 4096;
+    std::vector<short> grid(dense ? (size_t)(w * h * 6) : 0, 0);
+    std::unordered_map<long long, short> sparse;
+    auto slot = [&](int x, int y, int kind) -> long long {
+        if (dense) {
+            if (x < x0 || x > x1 || y < y0 || y > y1) return -1;
+            return ((long long)(y - y0) * w + (x - x0)) * 6 + kind;
+        }
+        return grikey(x, y, 0) * 8 + kind;
+    };
+    for (size_t k = top; k-- > 0;) {
+        if (kinds[k] < 0) continue;
+        long long at = slot(xs[k], ys[k], kinds[k]);
+        if (dense) grid[(size_t)at] = (short)(k + 1);
+        else sparse[at] = (short)(k + 1);
+    }
+    // The number of the next field, as numerodelacase gives it.
+    auto pop = [&](const char*& p) -> short {
         const char* comma = std::strchr(p, ',');
         const char* end = comma ? comma : p + std::strlen(p);
         const char* fs = p;
         while (fs < end && *fs == ' ') fs++;
         while (end > fs && end[-1] == ' ') end--;
-        field.assign(fs, (size_t)(end - fs));
         if (comma) {
             p = comma + 1;
             while (*p == ' ') p++;
         } else {
             p += std::strlen(p);
         }
-        return field.c_str();
+        int x, y, kind;
+        if (!toponormalname(fs, (size_t)(end - fs), x, y, kind)) return idxtri.find(fs, (size_t)(end - fs));
+        long long at = slot(x, y, kind);
+        if (dense) return at < 0 ? 0 : grid[(size_t)at];
+        auto it = sparse.find(at);
+        return it == sparse.end() ? 0 : it->second;
     };
     for (lichavo::lichanode* p = list.head; p; p = p->next) {
         const char* rest = p->text;
-        short n = numerodelacase(pop(rest));
+        short n = pop(rest);
         if (n <= 0 || n > nbcells) continue;   // row 0 stays empty
         short* slots = table[n].voisins;
         for (short k = 0; k < 12; k++) slots[k] = 0;
         while (*rest) {
-            short v = numerodelacase(pop(rest));
+            short v = pop(rest);
             if (v <= 0) continue;
             for (short k = 0; k < 12; k++) {
                 if (slots[k] == v) break;

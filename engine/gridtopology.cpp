@@ -217,14 +217,15 @@ const char* readpath(const char* s, int& x, int& y, bool& clean) {
     }
 }
 
-// The key of a name written in its decompact normal form (ASCII case ignored); false otherwise.
-// The normal form is its letters in alphabetical order with the counts of normalcounts, then a
-// suffix, so one pass over the text decides.
-bool normalkey(const char* s, Key& k) {
+// The coordinates and kind of the n characters at s when they are a name in decompact normal form
+// (ASCII case ignored). The normal form is its letters in alphabetical order with the counts of
+// normalcounts, then a suffix, so one pass over the text decides.
+bool normalspan(const char* s, size_t len, int& x, int& y, int& kind) {
     int n[6] = {0, 0, 0, 0, 0, 0};
     int last = 0;
     const char* p = s;
-    for (;; p++) {
+    const char* end = s + len;
+    for (; p < end; p++) {
         char c = fold(*p);
         if (c < 'A' || c > 'F') break;
         int d = c - 'A';
@@ -232,12 +233,16 @@ bool normalkey(const char* s, Key& k) {
         last = d;
         n[d]++;
     }
-    int kind = -1;
+    size_t rest = (size_t)(end - p);
+    kind = -1;
     for (int j = 0; j < 6; j++) {
-        if (foldcmp(p, ksuffix[j]) == 0) kind = j;
+        if (rest != ksuffixlen[j]) continue;
+        size_t i = 0;
+        while (i < rest && fold(p[i]) == ksuffix[j][i]) i++;
+        if (i == rest) kind = j;
     }
     if (kind < 0) return false;
-    int x = 0, y = 0;
+    x = y = 0;
     for (int d = 0; d < 6; d++) {
         x += kdx[d] * n[d];
         y += kdy[d] * n[d];
@@ -246,6 +251,13 @@ bool normalkey(const char* s, Key& k) {
     normalcounts(x, y, m);
     for (int d = 0; d < 6; d++)
         if (m[d] != n[d]) return false;
+    return true;
+}
+
+// The key of a name written in its decompact normal form (ASCII case ignored); false otherwise.
+bool normalkey(const char* s, Key& k) {
+    int x, y, kind;
+    if (!normalspan(s, std::strlen(s), x, y, kind)) return false;
     k = keyof(x, y, kind);
     return true;
 }
@@ -1028,3 +1040,5 @@ void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens
         if (alive[i]) out.push_back(heapcopy(items[i], std::strlen(items[i])));
     writelist(centres, out);
 }
+
+bool toponormalname(const char* s, size_t n, int& x, int& y, int& kind) { return normalspan(s, n, x, y, kind); }

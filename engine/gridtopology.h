@@ -4,6 +4,8 @@
 
 #include "foundation/basetypes.h"
 
+#include <cstddef>
+
 class lichavo;
 class paralivo;
 
@@ -22,3 +24,7 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
 void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cells, const lichavo& complete);
 void topoventilhexas(const lichavo& cells, const lichavo& points, lichavo& complete, lichavo& partial);
 void toporetirhexastrop(lichavo& centres, const lichavo& other, const paralivo& givens);
+
+// The lattice coordinates (x·A + y·B) and kind (0 point, 1 ":AB" cell, 2 ":AF" cell, 3 to 5 segments
+// ":A" to ":C") of the n characters at s when they are a decompact normal name, ASCII case ignored.
+bool toponormalname(const char* s, size_t n, int& x, int& y, int& kind);
