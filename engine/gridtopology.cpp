@@ -225,13 +225,33 @@ bool normalspan(const char* s, size_t len, int& x, int& y, int& kind) {
     int last = 0;
     const char* p = s;
     const char* end = s + len;
-    for (; p < end; p++) {
+    while (p < end) {
         char c = fold(*p);
         if (c < 'A' || c > 'F') break;
         int d = c - 'A';
         if (d < last) return false;
         last = d;
-        n[d]++;
+        // The run of this letter, eight bytes at a time: with bit 0x20 set, only the letter in
+        // either case matches it.
+        const uint64_t pattern = 0x0101010101010101ull * (uint64_t)(unsigned char)(c | 0x20);
+        size_t run = 0;
+        for (;;) {
+            if (end - (p + run) >= 8) {
+                uint64_t w;
+                std::memcpy(&w, p + run, 8);
+                uint64_t diff = (w | 0x2020202020202020ull) ^ pattern;
+                if (!diff) {
+                    run += 8;
+                    continue;
+                }
+                run += (size_t)(__builtin_ctzll(diff) / 8);
+                break;
+            }
+            while (p + run < end && fold(p[run]) == c) run++;
+            break;
+        }
+        n[d] += (int)run;
+        p += run;
     }
     size_t rest = (size_t)(end - p);
     kind = -1;
