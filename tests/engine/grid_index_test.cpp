@@ -4,11 +4,14 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/grid.h"
+#include "engine/cells.h"
+#include "engine/gridtopology.h"
 #include "engine/topology.h"
 #include "tests/engine/grid_testing.h"
 #include "tests/engine/gridgen.h"
@@ -201,4 +204,47 @@ TEST_F(GridIndex, NearestSearchesAgreeWithAScanAcrossSizesRebuildsAndClearedCell
         cx = g.celltable[n].centrex;
         cy = g.celltable[n].centrey;
     }));
+}
+
+// The lattice reading of normal names, against the normal form of the cell functions: long runs
+// in mixed case are read, and any text whose normal form differs is refused.
+TEST_F(GridIndex, NormalNamesAreReadInEitherCaseAndOthersRefused) {
+    std::mt19937 rng(5);
+    const char* suffixes[3] = {"", ":AB", ":AF"};
+    for (int round = 0; round < 3000; round++) {
+        int x = (int)(rng() % 81) - 40, y = (int)(rng() % 81) - 40, kind = (int)(rng() % 3);
+        std::string name = gridgen::pointname(x, y, suffixes[kind]);
+        std::string text = name;
+        for (char& c : text)
+            if (rng() % 3 == 0) c = (char)std::tolower((unsigned char)c);
+        int mode = (int)(rng() % 4);
+        if (mode == 1 && text.size() > 4) {
+            // A letter of the path changed.
+            size_t at = rng() % (text.size() - 3);
+            text[at] = (char)('A' + (text[at] - 'A' + 1 + rng() % 5) % 6);
+        } else if (mode == 2) {
+            // A letter more in the path.
+            size_t pathlen = text.size() - std::strlen(suffixes[kind]);
+            text.insert(rng() % (pathlen + 1), 1, (char)('A' + rng() % 6));
+        }
+        int rx, ry, rkind;
+        bool read = toponormalname(text.c_str(), text.size(), rx, ry, rkind);
+        std::string upper = text;
+        for (char& c : upper) c = (char)std::toupper((unsigned char)c);
+        gstring normal;
+        if (kind == 0) {
+            std::string withcell = upper + ":AB";
+            chemieuxcasedec(normal, withcell.c_str());
+            std::string n = normal.adr();
+            EXPECT_EQ(read, n == withcell) << text;
+        } else {
+            chemieuxcasedec(normal, upper.c_str());
+            EXPECT_EQ(read, std::string(normal.adr()) == upper) << text;
+        }
+        if (read && mode == 0) {
+            EXPECT_EQ(rx, x);
+            EXPECT_EQ(ry, y);
+            EXPECT_EQ(rkind, kind);
+        }
+    }
 }
