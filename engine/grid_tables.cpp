@@ -272,16 +272,18 @@ bool grifoldless(const std::string& x, const std::string& y) {
 
 void grifoldsort(std::vector<std::string>& texts) {
     // Compared as folded copies, which the byte comparison of the strings orders the same way.
-    std::vector<std::pair<std::string, size_t>> keys;
+    std::vector<std::string> keys;
     keys.reserve(texts.size());
-    for (size_t k = 0; k < texts.size(); k++) keys.emplace_back(foldcopy(texts[k].c_str()), k);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const std::pair<std::string, size_t>& a, const std::pair<std::string, size_t>& b) {
-                         return a.first < b.first;
-                     });
+    for (const std::string& t : texts) {
+        keys.push_back(t);
+        for (char& c : keys.back()) c = (char)upper((unsigned char)c);
+    }
+    std::vector<size_t> order(texts.size());
+    for (size_t k = 0; k < order.size(); k++) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
     std::vector<std::string> out;
     out.reserve(texts.size());
-    for (const auto& k : keys) out.push_back(std::move(texts[k.second]));
+    for (size_t k : order) out.push_back(std::move(texts[k]));
     texts.swap(out);
 }
 
@@ -437,6 +439,8 @@ void clagririvu::fautunelistevoisidouble() {
     complete.build(livovum);
     partial.build(livopartie);
     std::vector<std::string> lines1, lines2;
+    std::vector<long long> set1, set2;
+    std::string line1, line2;
     for (lichavo::lichanode* p = livotri.head; p; p = p->next) {
         int a, b;
         grilitchemin(p->text, a, b);
@@ -446,8 +450,11 @@ void clagririvu::fautunelistevoisidouble() {
         int selfkind = grilitnom(p->text, a, b);
         int va[3], vb[3];
         troispoints(a, b, up, va, vb);
-        std::vector<long long> set1, set2;
-        std::string line1, line2;
+        set1.clear();
+        set2.clear();
+        line1.assign(p->text);
+        line1 += ',';
+        line2 = line1;
         for (int v = 0; v < 3; v++) {
             long long pk = grikey(va[v], vb[v], 2);
             byte full = complete.has(pk);
@@ -458,23 +465,20 @@ void clagririvu::fautunelistevoisidouble() {
                 long long ck = grikey(ca[k], cb[k], cu[k]);
                 if ((selfkind == 0 || selfkind == 1) && ck == self) continue;
                 if (!grid.has(ck)) continue;
-                std::string name;
                 if (std::find(set1.begin(), set1.end(), ck) == set1.end()) {
                     set1.push_back(ck);
-                    name = textecase(ca[k], cb[k], cu[k]);
-                    line1 += name;
-                    line1 += ',';
+                    griecritchemin(ca[k], cb[k], line1);
+                    line1 += cu[k] ? ":AB," : ":AF,";
                 }
                 if (full && std::find(set2.begin(), set2.end(), ck) == set2.end()) {
                     set2.push_back(ck);
-                    if (name.empty()) name = textecase(ca[k], cb[k], cu[k]);
-                    line2 += name;
-                    line2 += ',';
+                    griecritchemin(ca[k], cb[k], line2);
+                    line2 += cu[k] ? ":AB," : ":AF,";
                 }
             }
         }
-        if (!set1.empty()) lines1.push_back(std::string(p->text) + "," + line1);
-        if (!set2.empty()) lines2.push_back(std::string(p->text) + "," + line2);
+        if (!set1.empty()) lines1.push_back(line1);
+        if (!set2.empty()) lines2.push_back(line2);
     }
     griecrireliste(voislist1, lines1);
     griecrireliste(voislist2, lines2);
