@@ -234,34 +234,36 @@ bool normalspan(const char* s, size_t len, int& x, int& y, int& kind) {
         // The run of this letter, eight bytes at a time: with bit 0x20 set, only the letter in
         // either case matches it.
         const uint64_t pattern = 0x0101010101010101ull * (uint64_t)(unsigned char)(c | 0x20);
+        // Bytes past the end read as 0, which never matches.
         size_t run = 0;
         for (;;) {
-            if (end - (p + run) >= 8) {
-                uint64_t w;
-                std::memcpy(&w, p + run, 8);
-                uint64_t diff = (w | 0x2020202020202020ull) ^ pattern;
-                if (!diff) {
-                    run += 8;
-                    continue;
-                }
-                run += (size_t)(__builtin_ctzll(diff) / 8);
-                break;
+            size_t left = (size_t)(end - (p + run));
+            uint64_t w = 0;
+            std::memcpy(&w, p + run, left < 8 ? left : 8);
+            uint64_t diff = (w | 0x2020202020202020ull) ^ pattern;
+            if (!diff) {
+                run += 8;
+                continue;
             }
-            while (p + run < end && fold(p[run]) == c) run++;
+            run += (size_t)(__builtin_ctzll(diff) / 8);
             break;
         }
         n[d] += (int)run;
         p += run;
     }
+    // The suffix: none, ":AB", ":AF", ":A", ":B" or ":C".
     size_t rest = (size_t)(end - p);
-    kind = -1;
-    for (int j = 0; j < 6; j++) {
-        if (rest != ksuffixlen[j]) continue;
-        size_t i = 0;
-        while (i < rest && fold(p[i]) == ksuffix[j][i]) i++;
-        if (i == rest) kind = j;
+    if (rest == 0) {
+        kind = kpoint;
+    } else if (p[0] != ':') {
+        return false;
+    } else if (rest == 3 && fold(p[1]) == 'A' && (fold(p[2]) == 'B' || fold(p[2]) == 'F')) {
+        kind = fold(p[2]) == 'B' ? kab : kaf;
+    } else if (rest == 2 && fold(p[1]) >= 'A' && fold(p[1]) <= 'C') {
+        kind = ksega + (fold(p[1]) - 'A');
+    } else {
+        return false;
     }
-    if (kind < 0) return false;
     x = y = 0;
     for (int d = 0; d < 6; d++) {
         x += kdx[d] * n[d];
