@@ -110,21 +110,121 @@ std::string foldcopy(const char* s) {
 }
 
 // Texts kept once, ignoring ASCII case; a later text replaces an earlier equal one (as the
-// list's sort followed by its removal of equal neighbours keeps the last of equal texts).
+// list's sort followed by its removal of equal neighbours keeps the last of equal texts). A text
+// in decompact normal form equals, ignoring case, only the normal text of the same lattice name,
+// so those are told apart by their coordinates; other texts by their folded copies.
 struct textset {
-    std::unordered_map<std::string, size_t> at;   // folded text -> index in texts
+    std::unordered_map<std::string, size_t> at;   // folded odd text -> index in texts
+    std::vector<long long> slots = std::vector<long long>(16, -1);   // normal names, open addressing
+    std::vector<size_t> slotindex = std::vector<size_t>(16, 0);
+    size_t used = 0;
     std::vector<std::string> texts;
+    std::vector<char> upper;                      // texts[i] is the upper-case normal text
+
+    static long long namekey(int x, int y, int kind) {
+        return ((((long long)(x + (1 << 20))) << 22 | (long long)(y + (1 << 20))) << 3) | (long long)kind;
+    }
+    static bool normal(const std::string& t, long long& key) {
+        int x, y, kind;
+        if (!toponormalname(t.data(), t.size(), x, y, kind)) return false;
+        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) return false;
+        key = namekey(x, y, kind);
+        return true;
+    }
+    // The place of key: its index, or where it goes (found false).
+    size_t& slotof(long long key, bool& found) {
+        if ((used + 1) * 2 > slots.size()) {
+            std::vector<long long> oldkeys(slots.size() * 2, -1);
+            std::vector<size_t> oldindex(slots.size() * 2, 0);
+            oldkeys.swap(slots);
+            oldindex.swap(slotindex);
+            used = 0;
+            for (size_t i = 0; i < oldkeys.size(); i++) {
+                if (oldkeys[i] < 0) continue;
+                bool f;
+                slotof(oldkeys[i], f) = oldindex[i];
+            }
+        }
+        size_t mask = slots.size() - 1;
+        unsigned long long h = (unsigned long long)key * 0x9E3779B97F4A7C15ull;
+        for (size_t i = (size_t)(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+            if (slots[i] == key) {
+                found = true;
+                return slotindex[i];
+            }
+            if (slots[i] < 0) {
+                slots[i] = key;
+                used++;
+                found = false;
+                return slotindex[i];
+            }
+        }
+    }
+    bool findkey(long long key, size_t& index) const {
+        size_t mask = slots.size() - 1;
+        unsigned long long h = (unsigned long long)key * 0x9E3779B97F4A7C15ull;
+        for (size_t i = (size_t)(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+            if (slots[i] == key) {
+                index = slotindex[i];
+                return true;
+            }
+            if (slots[i] < 0) return false;
+        }
+    }
     void add(const std::string& t) {
+        long long key;
+        if (normal(t, key)) {
+            bool found;
+            size_t& i = slotof(key, found);
+            if (!found) {
+                i = texts.size();
+                texts.push_back(t);
+                upper.push_back(0);
+            } else {
+                texts[i] = t;
+                upper[i] = 0;
+            }
+            return;
+        }
         std::string f = foldcopy(t.c_str());
         auto it = at.find(f);
         if (it == at.end()) {
             at.emplace(f, texts.size());
             texts.push_back(t);
+            upper.push_back(0);
         } else {
             texts[it->second] = t;
         }
     }
-    byte has(const std::string& t) const { return at.count(foldcopy(t.c_str())) > 0; }
+    // Adds the upper-case normal text of a lattice name, built only when it is not there yet.
+    template <class Text>
+    void addnormal(int x, int y, int kind, Text text) {
+        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) {
+            add(text());
+            return;
+        }
+        bool found;
+        size_t& i = slotof(namekey(x, y, kind), found);
+        if (!found) {
+            i = texts.size();
+            texts.push_back(text());
+            upper.push_back(1);
+        } else if (!upper[i]) {
+            texts[i] = text();
+            upper[i] = 1;
+        }
+    }
+    byte has(const std::string& t) const {
+        long long key;
+        size_t i;
+        if (normal(t, key)) return findkey(key, i);
+        return at.count(foldcopy(t.c_str())) > 0;
+    }
+    byte hasnormal(int x, int y, int kind) const {
+        size_t i;
+        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) return 0;
+        return findkey(namekey(x, y, kind), i);
+    }
     void sorted(std::vector<std::string>& out) const {
         out = texts;
         grifoldsort(out);
@@ -306,7 +406,8 @@ void clagririvu::fautbasexhaustive() {
         grilitchemin(p->text, a, b);
         int ca[6], cb[6], up[6];
         sixcasecoords(a, b, ca, cb, up);
-        for (int k = 0; k < 6; k++) cells.add(textecase(ca[k], cb[k], up[k]));
+        for (int k = 0; k < 6; k++)
+            cells.addnormal(ca[k], cb[k], up[k] ? 1 : 2, [&] { return textecase(ca[k], cb[k], up[k]); });
     }
     std::vector<std::string> celltexts;
     cells.sorted(celltexts);
@@ -327,8 +428,8 @@ void clagririvu::fautbasexhaustive() {
         int n = 0;
         for (int k = 0; k < 6; k++) n += grid.has(keys[k]);
         if (n == 6) {
-            std::string t = textepoint(pt.first, pt.second);
-            if (!complete.has(t)) complete.add(t);
+            if (!complete.hasnormal(pt.first, pt.second, 0))
+                complete.addnormal(pt.first, pt.second, 0, [&] { return textepoint(pt.first, pt.second); });
         } else if (n >= 3) {
             partial.push_back(textepoint(pt.first, pt.second));
         }
