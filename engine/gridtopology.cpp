@@ -170,9 +170,42 @@ const char* const ksuffix[6] = {"", ":AB", ":AF", ":A", ":B", ":C"};
 
 const size_t ksuffixlen[6] = {0, 3, 3, 2, 2, 2};
 
-void appendname(std::string& out, Key k) {
-    appendpath(out, keyx(k), keyy(k));
-    out.append(ksuffix[keykind(k)], ksuffixlen[keykind(k)]);
+
+// A text being composed, grown by doubling and written in place, for lines of many names.
+struct Line {
+    std::vector<char> buf = std::vector<char>(256);
+    size_t n = 0;
+
+    char* room(size_t k) {
+        if (n + k > buf.size()) buf.resize(std::max(buf.size() * 2, n + k));
+        char* p = buf.data() + n;
+        n += k;
+        return p;
+    }
+    void clear() { n = 0; }
+    void append(const char* s, size_t k) { std::memcpy(room(k), s, k); }
+    void assign(const char* s) {
+        n = 0;
+        append(s, std::strlen(s));
+    }
+    Line& operator+=(const char* s) {
+        append(s, std::strlen(s));
+        return *this;
+    }
+    Line& operator+=(char c) {
+        *room(1) = c;
+        return *this;
+    }
+    const char* data() const { return buf.data(); }
+    size_t size() const { return n; }
+};
+
+void appendname(Line& out, Key k) {
+    int c[6];
+    normalcounts(keyx(k), keyy(k), c);
+    size_t len = (size_t)(c[0] + c[1] + c[2] + c[3] + c[4] + c[5]), slen = ksuffixlen[keykind(k)];
+    char* p = writepath(out.room(len + slen), c);
+    std::memcpy(p, ksuffix[keykind(k)], slen);
 }
 
 char* heapcopy(const char* s, size_t n) {
@@ -686,7 +719,7 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
     partset.addall(partial, cellset.box);
     Blocks out1, out2;
     std::vector<Key> first, second;
-    std::string line;
+    Line line;
     size_t index = 0;
     for (lichavo::lichanode* n = cells.head; n; n = n->next, index++) {
         bool ab;
@@ -913,7 +946,7 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
     partset.addall(partial);
     Blocks out;
     std::vector<uint64_t> ranks;
-    std::string line;
+    Line line;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         int letter = 0;
         uint64_t centre = rankoftext(n->text);
@@ -960,7 +993,7 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
     }
     Blocks out;
     std::vector<uint64_t> ranks;
-    std::string line;
+    Line line;
     std::vector<Key> four;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         Base b = pointbase(n->text);
@@ -989,7 +1022,7 @@ void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cell
     compset.addall(complete);
     Blocks out, strict;
     std::vector<Key> names;
-    std::string line;
+    Line line;
     for (lichavo::lichanode* n = complete.head; n; n = n->next) {
         names.clear();
         forrel(pointbase(n->text), t.oppogroups, [&](Key k) { names.push_back(k); });
