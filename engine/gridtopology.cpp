@@ -267,12 +267,15 @@ bool normalspan(const char* s, size_t len, int& x, int& y, int& kind) {
         // The run of this letter, eight bytes at a time: with bit 0x20 set, only the letter in
         // either case matches it.
         const uint64_t pattern = 0x0101010101010101ull * (uint64_t)(unsigned char)(c | 0x20);
-        // Bytes past the end read as 0, which never matches.
+        // Bytes past the end read as 0, which never matches. The first byte is the lowest.
+        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the run scan reads words little-endian");
         size_t run = 0;
         for (;;) {
             size_t left = (size_t)(end - (p + run));
             uint64_t w = 0;
-            std::memcpy(&w, p + run, left < 8 ? left : 8);
+            if (left >= 8) std::memcpy(&w, p + run, 8);
+            else
+                for (size_t i = 0; i < left; i++) w |= (uint64_t)(unsigned char)p[run + i] << (8 * i);
             uint64_t diff = (w | 0x2020202020202020ull) ^ pattern;
             if (!diff) {
                 run += 8;
