@@ -81,25 +81,12 @@ long long grikey(int a, int b, int kind) {
     return ((((long long)(a + (1 << 20))) << 22 | (long long)(b + (1 << 20))) << 2) | (long long)kind;
 }
 
-// kind 2: point; 1: ":AB" cell; 0: ":AF" cell; -1: neither (or not in normal form).
+// kind 2: point; 1: ":AB" cell; 0: ":AF" cell; -1: neither (or not in normal form). Only the
+// normal text of a name is addressable through its coordinates.
 int grilitnom(const char* text, int& a, int& b) {
-    const char* rest = grilitchemin(text, a, b);
     int kind;
-    if (!*rest) {
-        kind = 2;
-    } else if (rest[0] == ':' && upper((unsigned char)rest[1]) == 'A' && rest[3] == 0 &&
-               (upper((unsigned char)rest[2]) == 'B' || upper((unsigned char)rest[2]) == 'F')) {
-        kind = upper((unsigned char)rest[2]) == 'B' ? 1 : 0;
-    } else {
-        return -1;
-    }
-    // Only the normal text of the point is addressable through its coordinates.
-    std::string normal;
-    griecritchemin(a, b, normal);
-    if ((size_t)(rest - text) != normal.size()) return -1;
-    for (size_t k = 0; k < normal.size(); k++)
-        if (upper((unsigned char)text[k]) != (unsigned char)normal[k]) return -1;
-    return kind;
+    if (!toponormalname(text, std::strlen(text), a, b, kind)) return -1;
+    return kind == 0 ? 2 : kind == 1 ? 1 : kind == 2 ? 0 : -1;
 }
 
 
