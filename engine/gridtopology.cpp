@@ -394,6 +394,48 @@ struct PointSet {
     }
 };
 
+// Texts of cell names written once and copied after, over a reserved rectangle; names outside it
+// are written each time.
+struct NameCache {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    std::vector<uint32_t> at;   // 1 + offset in arena, per point and orientation; 0 not written yet
+    std::vector<uint8_t> lens;
+    Line arena;
+
+    void reserve(const Box& b, size_t expected) {
+        if (b.empty()) return;
+        uint64_t bw = (uint64_t)(b.x1 - b.x0 + 1), bh = (uint64_t)(b.y1 - b.y0 + 1);
+        if (bw * bh > 64 * (uint64_t)expected + 4096) return;
+        x0 = b.x0;
+        y0 = b.y0;
+        w = (int)bw;
+        h = (int)bh;
+        at.assign((size_t)(bw * bh * 2), 0);
+        lens.assign(at.size(), 0);
+    }
+    void put(Line& out, Key k) {
+        unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
+        int kind = keykind(k);
+        if (x >= (unsigned)w || y >= (unsigned)h || (kind != kab && kind != kaf)) {
+            appendname(out, k);
+            return;
+        }
+        size_t i = ((size_t)y * (size_t)w + x) * 2 + (size_t)(kind - kab);
+        if (!at[i]) {
+            size_t from = arena.size();
+            appendname(arena, k);
+            if (arena.size() - from > 255) {
+                arena.n = from;
+                appendname(out, k);
+                return;
+            }
+            at[i] = (uint32_t)from + 1;
+            lens[i] = (uint8_t)(arena.size() - from);
+        }
+        out.append(arena.data() + at[i] - 1, lens[i]);
+    }
+};
+
 // Names held by a list, for membership ignoring ASCII case.
 struct NameSet {
     PointSet keys;
@@ -720,6 +762,8 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
     cellset.addall(cells);
     compset.addall(complete, cellset.box);
     partset.addall(partial, cellset.box);
+    NameCache names;
+    names.reserve(cellset.box.grown(2), cellset.order.size() + 1);
     Blocks out1, out2;
     std::vector<Key> first, second;
     Line line;
@@ -746,7 +790,7 @@ void toponouvoisidouze(lichavo& list1, lichavo& list2, const lichavo& cells, con
             line.assign(n->text);
             line += ',';
             for (Key c : members) {
-                appendname(line, c);
+                names.put(line, c);
                 line += ',';
             }
             (pass == 0 ? out1 : out2).push_back(heapcopy(line.data(), line.size()));
@@ -978,6 +1022,8 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
     tables();
     NameSet cellset;
     cellset.addall(cells);
+    NameCache names;
+    names.reserve(cellset.box.grown(3), cellset.order.size() + 1);
     // The four relative cells turned 0, 60, ..., 300 degrees.
     Rels turns[6];
     gstring work, normal;
@@ -1006,7 +1052,7 @@ void topocrealistopposext(lichavo& lines, const lichavo& cells, const lichavo& c
             if (four.size() != 4 || !cellset.has(four[0])) continue;
             line.clear();
             for (Key k : four) {
-                appendname(line, k);
+                names.put(line, k);
                 line += ',';
                 ranks.push_back(rankof(k));
             }
@@ -1062,7 +1108,7 @@ void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens
     bool anygiven = givens.head != nullptr;
     gstring value;
     std::string name;
-    KeySet covered;
+    std::vector<Key> covered;   // at most the 36 cells of six neighbours
     for (size_t i = items.size(); i > 0; i--) {
         const char* c = items[i - 1];
         if (anygiven) {
@@ -1075,18 +1121,18 @@ void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens
             givens.getparam(value, name.c_str());
             if (value.notempty()) continue;
         }
-        covered = KeySet();
+        covered.clear();
         Base b = pointbase(c);
         forrel(b, t.letters, [&](Key nb) {
             const int* copies = present.find(nb);
             if (!copies || *copies == 0) return;
-            forrel(keybase(nb), t.six, [&](Key cell) { covered.insert(cell); });
+            forrel(keybase(nb), t.six, [&](Key cell) { covered.push_back(cell); });
         });
         bool all = true;
         int count = 0;
         forrel(b, t.six, [&](Key cell) {
             count++;
-            if (!covered.count(cell)) all = false;
+            if (std::find(covered.begin(), covered.end(), cell) == covered.end()) all = false;
         });
         if (all && count == 6) {
             alive[i - 1] = 0;
