@@ -394,11 +394,11 @@ struct PointSet {
     }
 };
 
-// Texts of cell names written once and copied after, over a reserved rectangle; names outside it
-// are written each time.
+// Texts of names written once and copied after, over a reserved rectangle; names outside it are
+// written each time.
 struct NameCache {
     int x0 = 0, y0 = 0, w = 0, h = 0;
-    std::vector<uint32_t> at;   // 1 + offset in arena, per point and orientation; 0 not written yet
+    std::vector<uint32_t> at;   // 1 + offset in arena, per point and kind; 0 not written yet
     std::vector<uint8_t> lens;
     Line arena;
 
@@ -410,17 +410,17 @@ struct NameCache {
         y0 = b.y0;
         w = (int)bw;
         h = (int)bh;
-        at.assign((size_t)(bw * bh * 2), 0);
+        at.assign((size_t)(bw * bh * 6), 0);
         lens.assign(at.size(), 0);
     }
     void put(Line& out, Key k) {
         unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
         int kind = keykind(k);
-        if (x >= (unsigned)w || y >= (unsigned)h || (kind != kab && kind != kaf)) {
+        if (x >= (unsigned)w || y >= (unsigned)h) {
             appendname(out, k);
             return;
         }
-        size_t i = ((size_t)y * (size_t)w + x) * 2 + (size_t)(kind - kab);
+        size_t i = ((size_t)y * (size_t)w + x) * 6 + (size_t)kind;
         if (!at[i]) {
             size_t from = arena.size();
             appendname(arena, k);
@@ -990,7 +990,9 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
     const Tables& t = tables();
     NameSet compset, partset;
     compset.addall(complete);
-    partset.addall(partial);
+    partset.addall(partial, compset.box);
+    NameCache names;
+    names.reserve(compset.box.grown(2), compset.order.size() + 1);
     Blocks out;
     std::vector<uint64_t> ranks;
     Line line;
@@ -1003,7 +1005,7 @@ void topolisthexasvoisins(lichavo& pairs, const lichavo& complete, const lichavo
                 line.assign(full ? "cc:" : "cp:");
                 line += n->text;
                 line += ',';
-                appendname(line, k);
+                names.put(line, k);
                 out.push_back(heapcopy(line.data(), line.size()));
                 // A name followed by "," orders as the name alone.
                 ranks.push_back(centre == koddrank ? koddrank : (full ? 0 : 1));
@@ -1068,7 +1070,9 @@ void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cell
     const Tables& t = tables();
     NameSet cellset, compset;
     cellset.addall(cells);
-    compset.addall(complete);
+    compset.addall(complete, cellset.box);
+    NameCache texts;
+    texts.reserve(cellset.box.grown(3), cellset.order.size() + 1);
     Blocks out, strict;
     std::vector<Key> names;
     Line line;
@@ -1080,9 +1084,9 @@ void topocrealicasoppo(lichavo& pairs, lichavo& strictpairs, const lichavo& cell
             const Key* grp = &names[6 * g];
             if (!cellset.has(grp[0]) || !cellset.has(grp[1])) continue;
             line.clear();
-            appendname(line, grp[0]);
+            texts.put(line, grp[0]);
             line += ',';
-            appendname(line, grp[1]);
+            texts.put(line, grp[1]);
             out.push_back(heapcopy(line.data(), line.size()));
             if (compset.has(grp[2]) && compset.has(grp[3]) && compset.has(grp[4]) && compset.has(grp[5]))
                 strict.push_back(heapcopy(line.data(), line.size()));
