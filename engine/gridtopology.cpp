@@ -176,8 +176,9 @@ struct Line {
     std::vector<char> buf = std::vector<char>(256);
     size_t n = 0;
 
+    // k more characters at the end, with at least eight bytes of slack behind them.
     char* room(size_t k) {
-        if (n + k > buf.size()) buf.resize(std::max(buf.size() * 2, n + k));
+        if (n + k + 8 > buf.size()) buf.resize(std::max(buf.size() * 2, n + k + 8));
         char* p = buf.data() + n;
         n += k;
         return p;
@@ -432,7 +433,11 @@ struct NameCache {
             at[i] = (uint32_t)from + 1;
             lens[i] = (uint8_t)(arena.size() - from);
         }
-        out.append(arena.data() + at[i] - 1, lens[i]);
+        // Whole words, as the slack behind both texts allows.
+        const char* from = arena.data() + at[i] - 1;
+        size_t len = lens[i];
+        char* to = out.room(len);
+        for (size_t k = 0; k < len; k += 8) std::memcpy(to + k, from + k, 8);
     }
 };
 
