@@ -526,7 +526,8 @@ void clagririvu::fautunelistevoisidouble() {
     pointkeys complete, partial;
     complete.build(livovum);
     partial.build(livopartie);
-    std::vector<std::string> lines1, lines2;
+    // The lines go to the lists as heap texts, made once each.
+    std::vector<char*> lines1, lines2;
     std::vector<long long> set1, set2;
     std::string line1, line2;
     for (lichavo::lichanode* p = livotri.head; p; p = p->next) {
@@ -565,11 +566,11 @@ void clagririvu::fautunelistevoisidouble() {
                 }
             }
         }
-        if (!set1.empty()) lines1.push_back(line1);
-        if (!set2.empty()) lines2.push_back(line2);
+        if (!set1.empty()) lines1.push_back(heapnew(line1.c_str()));
+        if (!set2.empty()) lines2.push_back(heapnew(line2.c_str()));
     }
-    griecrireliste(voislist1, lines1);
-    griecrireliste(voislist2, lines2);
+    for (size_t k = lines1.size(); k-- > 0;) voislist1.zpush(lines1[k]);
+    for (size_t k = lines2.size(); k-- > 0;) voislist2.zpush(lines2[k]);
     setflag(bf_voislists, 1);
 }
 
