@@ -639,6 +639,9 @@ void sortlike(Blocks& v, bool unique = false, bool keepfirst = false, const std:
 
 void sortunique(Blocks& v) { sortlike(v, true); }
 
+// The same with the rank of every text already known.
+void sortunique(Blocks& v, const std::vector<uint64_t>& ranks) { sortlike(v, true, false, &ranks, 1); }
+
 // Replaces the list's elements by the blocks, pushing from the back so that filling stays linear.
 void writelist(lichavo& l, Blocks& v) {
     l.clear();
@@ -650,7 +653,18 @@ void copytexts(const lichavo& l, Blocks& v) {
     for (lichavo::lichanode* n = l.head; n; n = n->next) v.push_back(heapcopy(n->text, std::strlen(n->text)));
 }
 
+// A new name and its rank.
+void pushname(Blocks& v, std::vector<uint64_t>& ranks, Key k) {
+    v.push_back(heapname(k));
+    ranks.push_back(rankof(k));
+}
+
 // The vertices of every cell, without repeats, in the order met.
+// The ranks of a list's texts, in list order, from what the set read of them.
+void ranksof(const NameSet& set, std::vector<uint64_t>& ranks) {
+    for (size_t i = 0; i < set.order.size(); i++) ranks.push_back(set.normal[i] ? rankof(set.order[i]) : koddrank);
+}
+
 // The cell's point and orientation, from its key when the list holds its normal name.
 Base cellbaseat(const NameSet& cellset, size_t i, const char* text, bool& ab) {
     Key k = cellset.order[i];
@@ -697,12 +711,14 @@ void topocompletecases(lichavo& cells, const lichavo& centres) {
     }
     NameSet have;
     have.addall(cells, box);
+    std::vector<uint64_t> ranks;
+    ranksof(have, ranks);
     for (const Base& b : bases) {
         forrel(b, t.six, [&](Key k) {
-            if (have.keys.insert(k)) out.push_back(heapname(k));
+            if (have.keys.insert(k)) pushname(out, ranks, k);
         });
     }
-    sortunique(out);
+    sortunique(out, ranks);
     writelist(cells, out);
 }
 
@@ -710,8 +726,9 @@ void topocalculipoint(lichavo& points, const lichavo& cells) {
     NameSet cellset;
     cellset.addall(cells);
     Blocks out;
-    for (Key k : vertexkeys(cells, cellset)) out.push_back(heapname(k));
-    sortunique(out);
+    std::vector<uint64_t> ranks;
+    for (Key k : vertexkeys(cells, cellset)) pushname(out, ranks, k);
+    sortunique(out, ranks);
     writelist(points, out);
 }
 
@@ -724,19 +741,21 @@ void topoajoutcompartiels(lichavo& complete, lichavo& partial, const lichavo& ce
     copytexts(complete, comp);
     NameSet compset;
     compset.addall(complete, cellset.box);
-    if (compset.keys.insert(keyof(0, 0, kpoint))) comp.push_back(heapcopy("", 0));
+    std::vector<uint64_t> compranks, partranks;
+    ranksof(compset, compranks);
+    if (compset.keys.insert(keyof(0, 0, kpoint))) pushname(comp, compranks, keyof(0, 0, kpoint));
     PointSet partset;
     partset.reserve(cellset.box.grown(2), points.size() + 1);
     for (Key p : points) {
         short n = gridcellsaround(keybase(p), cellset);
         if (n == 6) {
-            if (compset.keys.insert(p)) comp.push_back(heapname(p));
+            if (compset.keys.insert(p)) pushname(comp, compranks, p);
         } else if (n >= 3) {
-            if (partset.insert(p)) part.push_back(heapname(p));
+            if (partset.insert(p)) pushname(part, partranks, p);
         }
     }
-    sortunique(comp);
-    sortunique(part);
+    sortunique(comp, compranks);
+    sortunique(part, partranks);
     writelist(complete, comp);
     writelist(partial, part);
 }
@@ -860,11 +879,18 @@ void topocasesautourgri(lichavo& holes, lichavo& ring, const lichavo& cells, con
         });
     }
     Blocks ringout, holeout;
-    for (size_t i : queue) ringout.push_back(cand[i].first);
+    std::vector<uint64_t> ringranks, holeranks;
+    for (size_t i : queue) {
+        ringout.push_back(cand[i].first);
+        ringranks.push_back(rankof(cand[i].second));
+    }
     for (size_t i = 0; i < cand.size(); i++)
-        if (alive[i]) holeout.push_back(cand[i].first);
-    sortunique(ringout);
-    sortunique(holeout);
+        if (alive[i]) {
+            holeout.push_back(cand[i].first);
+            holeranks.push_back(rankof(cand[i].second));
+        }
+    sortunique(ringout, ringranks);
+    sortunique(holeout, holeranks);
     writelist(holes, holeout);
     writelist(ring, ringout);
 }
