@@ -36,20 +36,6 @@ const catagrille catalogue[] = {
     {"1239-1", 6, lit_grid_1239_1, &lit_grid_1239_1_count},
 };
 
-// The fields of one definition line into the list: "%" fields set the suffix of the fields after them
-// ("%0" ends it), "#" fields are comments, every other field (also an empty one) is added with the suffix.
-void lignentokens(const char* line, lichavo& list) {
-    gstring buf, field, suffix;
-    buf.set(line);
-    while (buf.text[0]) {
-        field.depilefrom(buf.text);
-        if (field.text[0] == '%')
-            suffix.set(field.uqual("%0") ? "" : field.text);
-        else if (field.text[0] != '#')
-            list.padd(field.text, suffix.text);
-    }
-}
-
 }  // namespace
 
 byte grilledef(const char* id) {
@@ -74,12 +60,24 @@ void grilleload(short s, const char* id) {
         clagripage& g = _grilleram[s];
         g.deflist.clear();
         g.setnom(id);
-        for (lichavo::lichanode* p = _ligridef.head; p; p = p->next) lignentokens(p->text, g.deflist);
+        for (lichavo::lichanode* p = _ligridef.head; p; p = p->next) decoupeligridef(p->text, g.deflist);
         g.metgrillenhexa();
         if (_nigridef > 0) g.setnidem(_nigridef);
         g.ajustepossicase();
     }
     _ligridef.clear();
+}
+
+void decoupeligridef(const char* line, lichavo& list) {
+    gstring buf, field, suffix;
+    buf.set(line);
+    while (buf.text[0]) {
+        field.depilefrom(buf.text);
+        if (field.text[0] == '%')
+            suffix.set(field.uqual("%0") ? "" : field.text);
+        else if (field.text[0] != '#')
+            list.padd(field.text, suffix.text);
+    }
 }
 
 void nomgrinit() { _nomdegrinu.set(decryprivu(lit_gridnames)); }

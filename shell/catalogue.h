@@ -21,5 +21,9 @@ extern gstring _nomdegrinu;
 byte grilledef(const char* id);
 // Loads catalogue grid id into slot s of _grilleram; an unknown id leaves the slot as it was.
 void grilleload(short s, const char* id);
+// The tokens of one definition line appended to list: a "%" field is the level suffix of the fields after
+// it on the line ("%0" ends it), a "#" field is a comment, every other field (also an empty one) is added
+// followed by the suffix.
+void decoupeligridef(const char* line, lichavo& list);
 // Unscrambles the grid-name list into _nomdegrinu.
 void nomgrinit();
