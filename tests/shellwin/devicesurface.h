@@ -1,0 +1,86 @@
+// A memory surface with an output device set up on it, for the drawing tests read back by pixels.
+#pragma once
+
+#include <windows.h>
+
+#include "foundation/win_drawobjects.h"
+#include "shell/outputdevice.h"
+
+// A 32-bit memory bitmap of 400 x 300 pixels filled with one colour, and a device at 100 dpi whose
+// centre and local origin are the window pixel (200, 150).
+struct DeviceSurface {
+    HDC dc;
+    HBITMAP bmp;
+    HGDIOBJ old;
+    cladevout d;
+
+    explicit DeviceSurface(COLORREF fill = RGB(255, 255, 255)) {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = 400;
+        bi.bmiHeader.biHeight = 300;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void *bits = nullptr;
+        bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bmp);
+        RECT r = {0, 0, 400, 300};
+        HBRUSH b = CreateSolidBrush(fill);
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        d.hdc = dc;
+        d.setdpi(100, 100);
+        d.setfeuillepix(400, 300);
+        d.setpagepix(400, 300);
+        d.centrajuste();
+        d.setlocal(0, 0);
+    }
+    ~DeviceSurface() {
+        _moncrayon.clear();
+        _mabrosse.clear();
+        _mapolice.clear();
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bmp);
+    }
+    DeviceSurface(const DeviceSurface &) = delete;
+    DeviceSurface &operator=(const DeviceSurface &) = delete;
+
+    COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
+    // The pixel of device point (x, y) from the local origin, y up.
+    COLORREF dev(int x, int y) const { return GetPixel(dc, d.locx + x, d.locy - y); }
+    // Pixels of colour c in window column x, or in window row y.
+    int column(int x, COLORREF c) const {
+        int n = 0;
+        for (int y = 0; y < 300; y++) n += at(x, y) == c;
+        return n;
+    }
+    int row(int y, COLORREF c) const {
+        int n = 0;
+        for (int x = 0; x < 400; x++) n += at(x, y) == c;
+        return n;
+    }
+    // Bounding box of the pixels that differ from colour c, in window pixels; false when there are none.
+    bool bbox(COLORREF c, RECT *r) const {
+        r->left = r->top = 10000;
+        r->right = r->bottom = -1;
+        for (int y = 0; y < 300; y++)
+            for (int x = 0; x < 400; x++)
+                if (at(x, y) != c) {
+                    if (x < r->left) r->left = x;
+                    if (x > r->right) r->right = x;
+                    if (y < r->top) r->top = y;
+                    if (y > r->bottom) r->bottom = y;
+                }
+        return r->right >= 0;
+    }
+};
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kGreen = RGB(0, 255, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
