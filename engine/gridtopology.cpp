@@ -613,8 +613,27 @@ void sortlike(Blocks& v, bool unique = false, bool keepfirst = false, const std:
         return 0;
     };
     std::vector<uint32_t> order(v.size());
-    for (size_t i = 0; i < order.size(); i++) order[i] = (uint32_t)i;
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cmp(a, b) < 0; });
+    bool allranked = true;
+    for (size_t i = 0; i < v.size() && allranked; i++) allranked = r[i * width] != koddrank;
+    if (allranked) {
+        // The first rank beside the position, the rest looked up only on a tie; the position
+        // breaks the last ties, so the order is the stable one.
+        struct Item {
+            uint64_t first;
+            uint32_t at;
+        };
+        std::vector<Item> items(v.size());
+        for (size_t i = 0; i < v.size(); i++) items[i] = {r[i * width], (uint32_t)i};
+        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+            if (a.first != b.first) return a.first < b.first;
+            int c = cmp(a.at, b.at);
+            return c != 0 ? c < 0 : a.at < b.at;
+        });
+        for (size_t i = 0; i < v.size(); i++) order[i] = items[i].at;
+    } else {
+        for (size_t i = 0; i < order.size(); i++) order[i] = (uint32_t)i;
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cmp(a, b) < 0; });
+    }
     Blocks sorted;
     sorted.reserve(v.size());
     size_t i = 0;
