@@ -1,0 +1,31 @@
+// The player's pencil-mark digits of one cell, written with GDI on the current device.
+#include <windows.h>
+
+#include "foundation/win_drawobjects.h"
+#include "shell/gridpage.h"
+#include "shell/outputdevice.h"
+
+// The cell size the player chose (40, 50, 60 or 70 px), kept with the user parameters.
+extern short _taillechoisie;
+
+void clagripage::affipossofuser(short cell) {
+    cladevout& dev = *_pdevactu;
+    short s = _taillechoisie;
+    short h = (short)(s / 4);
+    _mapolice.createbis(h, (short)(h / 2), 0, 0, 200, "Arial");
+    _mapolice.useon(dev.hdc);
+    _mapolice.setcentrage(1);
+    _mapolice.colornoback(0xff0000);
+    // Digits a little above their slots: 5, 6, 8 and 9 px for the cell sizes 40 to 70.
+    short d = (short)((s + 4) / 8);
+    unsigned short m = celltable[cell].possuser;
+    for (short v = 1; v <= 6; v++) {
+        if (!(m & (1u << (v - 1)))) continue;
+        short x, y;
+        givepossofuser(cell, v, x, y);
+        y = (short)(y + d);
+        const char digit[2] = {(char)('0' + v), 0};
+        _mapolice.print((short)(dev.locx + x), (short)(dev.locy - y), digit);
+    }
+    _mapolice.enduse();
+}
