@@ -1,0 +1,4 @@
+// Application state shared by the shell's modules.
+#include "shell/appstate.h"
+
+byte _globish = 0;
