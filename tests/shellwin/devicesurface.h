@@ -49,6 +49,12 @@ struct DeviceSurface {
     DeviceSurface(const DeviceSurface &) = delete;
     DeviceSurface &operator=(const DeviceSurface &) = delete;
 
+    // A 1-pixel pen and a solid brush.
+    void ink(int pen, int fill) {
+        d.setgeocrayonpix(1, pen);
+        d.setcreabrosse(fill);
+    }
+
     COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
     // The pixel of device point (x, y) from the local origin, y up.
     COLORREF dev(int x, int y) const { return GetPixel(dc, d.locx + x, d.locy - y); }

@@ -31,14 +31,12 @@ TEST(DeviceFigures, ArrowOutlineAndHeadWidthRule) {
     };
     for (const Case &c : cases) {
         DeviceSurface s;
-        s.d.setgeocrayonpix(1, kRed);
-        s.d.setcreabrosse(kRed);
+        s.ink(kRed, kRed);
         s.d.deveflechepix(c.kind, 0, 0, 0, 100, 10, 20, c.headwid);
         EXPECT_EQ(s.dev(c.x, c.y) == kRed, c.filled) << c.kind << " " << c.headwid << " (" << c.x << ", " << c.y << ")";
     }
     DeviceSurface t; // turned a quarter: pointing up
-    t.d.setgeocrayonpix(1, kRed);
-    t.d.setcreabrosse(kRed);
+    t.ink(kRed, kRed);
     t.d.deveflechepix(1, 10, 0, 90, 100, 10, 20, 30);
     EXPECT_EQ(t.dev(10, 48), kRed);
     EXPECT_EQ(t.dev(0, 35), kRed);
@@ -96,8 +94,7 @@ TEST(DeviceFigures, BarCodeAlongTheLongerSide) {
 TEST(DeviceFigures, BarCodeWithoutUnitsDrawsThePlainBox) {
     for (const char *w : {"0", "", "9999999999999999999999999999999", static_cast<const char *>(nullptr)}) {
         DeviceSurface s(kGrey);
-        s.d.setgeocrayonpix(1, kRed);
-        s.d.setcreabrosse(kRed);
+        s.ink(kRed, kRed);
         s.d.devecodebarre(0, 0, 60, 10, w);
         RECT r;
         ASSERT_TRUE(s.bbox(kGrey, &r)) << (w ? w : "null");
@@ -293,8 +290,7 @@ TEST(DeviceFigures, MillimetreFormsConvertEachAxis) {
     auto setup = [](DeviceSurface &s) {
         s.d.setdpi(100, 200);
         s.d.setlocal(0, 0);
-        s.d.setgeocrayonpix(1, 0);
-        s.d.setcreabrosse(kRed);
+        s.ink(0, kRed);
     };
     RECT r;
     {

@@ -25,8 +25,7 @@ TEST(DeviceDraw, LinesRunFromLocalOriginWithYUp) {
 
 TEST(DeviceDraw, PolygonIsClosedFilledAndLeavesPointsAlone) {
     DeviceSurface s;
-    s.d.setgeocrayonpix(1, 0);
-    s.d.setcreabrosse(kRed);
+    s.ink(0, kRed);
     ybpoint pts[3] = {{0, 0}, {40, 0}, {0, 40}};
     s.d.devepolygopix(-50, 10, pts, 3); // window corners (150, 140), (190, 140), (150, 100)
     EXPECT_EQ(s.at(160, 130), kRed);
@@ -134,8 +133,7 @@ TEST(DeviceDraw, EachSetterReplacesTheObjectItHeld) {
 
 TEST(DeviceDraw, EllipsesCentredWithTheirOwnAxes) {
     DeviceSurface s;
-    s.d.setgeocrayonpix(1, 0);
-    s.d.setcreabrosse(kRed);
+    s.ink(0, kRed);
     s.d.devecerclepix(20, 10, 15); // window centre (220, 140)
     EXPECT_EQ(s.at(220, 140), kRed);
     EXPECT_EQ(s.at(220, 160), kWhite);
@@ -149,8 +147,7 @@ TEST(DeviceDraw, EllipsesCentredWithTheirOwnAxes) {
     DeviceSurface e;
     e.d.setdpi(100, 200); // 10 mm: 39 px across, 78 px up
     e.d.setlocal(0, 0);
-    e.d.setgeocrayonpix(1, 0);
-    e.d.setcreabrosse(kRed);
+    e.ink(0, kRed);
     e.d.devecerclemm(0, 0, 10);
     ASSERT_TRUE(e.bbox(kWhite, &r));
     EXPECT_EQ(r.left, 200 - 39);
@@ -159,8 +156,7 @@ TEST(DeviceDraw, EllipsesCentredWithTheirOwnAxes) {
 
 TEST(DeviceDraw, RoundedRectangleOnIntegerHalves) {
     DeviceSurface s;
-    s.d.setgeocrayonpix(1, 0);
-    s.d.setcreabrosse(kRed);
+    s.ink(0, kRed);
     s.d.deverondrect(0, 20, 81, 41, 30); // window box (160, 110) to (240, 150)
     RECT r;
     ASSERT_TRUE(s.bbox(kWhite, &r));
@@ -203,8 +199,7 @@ TEST(DeviceDraw, RectangleCornersAndTurn) {
     EXPECT_EQ(s.at(200, 150), kWhite);
 
     DeviceSurface t;
-    t.d.setgeocrayonpix(1, 0);
-    t.d.setcreabrosse(kRed);
+    t.ink(0, kRed);
     t.d.deverectanpix(50, 0, 90, 60, 20); // turned upright
     ASSERT_TRUE(t.bbox(kWhite, &r));
     EXPECT_EQ(r.left, 240);
@@ -234,15 +229,13 @@ TEST(DeviceDraw, TableLinesCentredAndRowsUpward) {
 
 TEST(DeviceDraw, HexagonFirstCornerAtTheAngle) {
     DeviceSurface s;
-    s.d.setgeocrayonpix(1, 0);
-    s.d.setcreabrosse(kRed);
+    s.ink(0, kRed);
     s.d.devehexagopix(0, 0, 0, 40);
     EXPECT_EQ(s.dev(36, 0), kRed);
     EXPECT_EQ(s.dev(0, 38), kWhite); // flat top at about 34.6
     EXPECT_EQ(s.dev(0, -38), kWhite);
     DeviceSurface t;
-    t.d.setgeocrayonpix(1, 0);
-    t.d.setcreabrosse(kRed);
+    t.ink(0, kRed);
     t.d.devehexagopix(0, 0, 30, 40);
     EXPECT_EQ(t.dev(0, 37), kRed); // a corner straight up
     EXPECT_EQ(t.dev(0, -37), kRed);
@@ -252,8 +245,7 @@ TEST(DeviceDraw, HexagonFirstCornerAtTheAngle) {
 TEST(DeviceDraw, TriangleOnTheBOrFSide) {
     for (char flag : {1, 0}) {
         DeviceSurface s;
-        s.d.setgeocrayonpix(1, 0);
-        s.d.setcreabrosse(kRed);
+        s.ink(0, kRed);
         s.d.devetrianglepix(10, 10, flag, 0, 40);
         EXPECT_EQ(s.dev(30, flag ? 20 : 0), kRed) << (int)flag;
         EXPECT_EQ(s.dev(30, flag ? 0 : 20), kWhite) << (int)flag;
