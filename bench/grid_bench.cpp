@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchiters.h"
 #include "engine/grid.h"
 #include "engine/topology.h"
 #include "foundation/lichavo.h"
@@ -55,7 +56,7 @@ void BM_BuildGrid(benchmark::State& state) {
     state.counters["hexagons"] = grid.nbhexas;
 }
 
-BENCHMARK(BM_BuildGrid)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildGrid)->Apply(fixediters)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // A grid of H hexagons ready for play: built, level applied, candidates computed, first paint done.
 void ready(clagririvu& grid, int hexagons) {
@@ -104,7 +105,7 @@ void BM_Click(benchmark::State& state) {
     state.counters["cells"] = grid.nbcells;
 }
 
-BENCHMARK(BM_Click)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click)->Apply(fixediters)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // The three nearest-item searches at a random point of the grid's frame.
 void BM_HitTest(benchmark::State& state) {
@@ -133,7 +134,7 @@ void BM_HitTest(benchmark::State& state) {
     state.counters["found"] = (double)found;
 }
 
-BENCHMARK(BM_HitTest)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTest)->Apply(fixediters)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // The play state written and read back on a grid half filled, with pencil marks in empty cells.
 void BM_PlayState(benchmark::State& state) {
@@ -157,6 +158,6 @@ void BM_PlayState(benchmark::State& state) {
     state.counters["chars"] = text.len();
 }
 
-BENCHMARK(BM_PlayState)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayState)->Apply(fixediters)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

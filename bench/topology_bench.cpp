@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchiters.h"
 #include "engine/gridtopology.h"
 #include "engine/topology.h"
 #include "foundation/lichavo.h"
@@ -49,4 +50,4 @@ void BM_Topology(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Topology)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Topology)->Apply(fixediters)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
