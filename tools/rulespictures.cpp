@@ -420,7 +420,7 @@ void page2(canvas& c) {
 
 void page3(canvas& c) {
     background(c, 45);
-    figure f = flower({-58, -12}, 17);
+    figure f = flower({-57, -12}, 19);
     cell middle = {0, 0, true};
     f.solve(7, {{middle, 3}, {{-2, 1, true}, 3}, {{1, -2, true}, 3}});
     for (const cell& k : f.neighbours(middle)) f.fills[k] = neighbour;
@@ -444,7 +444,7 @@ void page3(canvas& c) {
 
 void page4(canvas& c) {
     background(c, 45);
-    figure f = flower({-57, -5}, 16);
+    figure f = flower({-57, -6}, 18);
     f.solve(21);
     int k = 0;
     for (const cell& x : f.cells) {
