@@ -543,8 +543,8 @@ void page8(canvas& c) {
     button(c, -91, -14, 6, 6.5, "S");
     button(c, -91, -24, 6, 6.5, "X");
     figure f;
-    f.origin = {-52, -6};
-    f.side = 13;
+    f.origin = {-50, -6};
+    f.side = 15;
     f.addhexagon({0, 0});
     f.addhexagon({1, 0});
     f.addhexagon({-1, 1});
@@ -570,8 +570,8 @@ void page9(canvas& c) {
     rectmm(c, -97, 8, -83, 13, 0.3, "#FFFFFF", "#606060", 2);
     label(c, {-90, 10.5}, 3.6, "LiberationSans-Regular.ttf", "#000000", "L3 C5");
     figure f;
-    f.origin = {-48, -14};
-    f.side = 13;
+    f.origin = {-46, -14};
+    f.side = 15;
     f.addhexagon({0, 0});
     f.addhexagon({1, 0});
     f.addhexagon({-1, 1});
