@@ -1,9 +1,13 @@
 // Difficulty levels of a grid: level codes, requested/effective/displayed levels, applying a level, labels.
 #include "engine/grid.h"
 
+#include "engine/gridtopology.h"
+
 #include "foundation/scalars.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -103,24 +107,80 @@ short clagririvu::setniveau(short code) {
     return code;
 }
 
+namespace {
+
+// The number of the six neighbouring centres (path + one letter A..F) that the index holds, read
+// through the texts of those paths.
+int neighboursbytext(clavochemin& step, gstring& name, const grilistindex& index, const char* centre) {
+    int count = 0;
+    for (char letter = 'A'; letter <= 'F'; letter++) {
+        char one[2] = {letter, 0};
+        step.setchemin(centre);
+        step.ajoutechemin(one);
+        step.givedecompacte(name);
+        if (index.find(name.adr()) > 0) count++;
+    }
+    return count;
+}
+
+uint64_t latticekey(int x, int y) { return ((uint64_t)(uint32_t)x << 32) | (uint32_t)y; }
+
+}  // namespace
+
 // d = min(3, 6 - M), M the largest number of complete neighbours of a complete hexagon.
-// Same result as the list walk of valeurdeclasst, through the hexagon index.
+// Same result as the list walk of valeurdeclasst, through the hexagon index. When every centre is a
+// normal name, a step of one letter moves its lattice position by a fixed offset, so the neighbours
+// are looked up by position in a sorted table instead of composing and hashing six texts per centre.
 void clagririvu::declassecalc() {
     if (!idxvum.valid) idxvum.rebuild(livovum);
+    const short count = idxvum.count();
     clavochemin step;
     gstring name;
-    int best = 0;
-    for (short h = 1; h <= idxvum.count(); h++) {
+    std::vector<uint64_t> keys;
+    keys.reserve((size_t)count);
+    int kind0 = -1;
+    bool bypos = count > 0;
+    for (short h = 1; h <= count && bypos; h++) {
         const char* centre = idxvum.item(h);
-        int count = 0;
-        for (char letter = 'A'; letter <= 'F'; letter++) {
-            char one[2] = {letter, 0};
+        int x, y, kind;
+        bypos = toponormalname(centre, std::strlen(centre), x, y, kind) && (kind0 < 0 || kind == kind0);
+        kind0 = kind;
+        keys.push_back(latticekey(x, y));
+    }
+    // The offset of each letter, taken from the first centre; a step that leaves the centres' kind
+    // never reaches another centre.
+    int dx[6] = {0}, dy[6] = {0};
+    bool reach[6] = {false};
+    if (bypos) {
+        const char* centre = idxvum.item(1);
+        int x0, y0, k0;
+        toponormalname(centre, std::strlen(centre), x0, y0, k0);
+        for (int l = 0; l < 6 && bypos; l++) {
+            char one[2] = {(char)('A' + l), 0};
             step.setchemin(centre);
             step.ajoutechemin(one);
             step.givedecompacte(name);
-            if (idxvum.find(name.adr()) > 0) count++;
+            int x, y, kind;
+            bypos = toponormalname(name.adr(), std::strlen(name.adr()), x, y, kind);
+            dx[l] = x - x0;
+            dy[l] = y - y0;
+            reach[l] = kind == kind0;
         }
-        best = std::max(best, count);
+    }
+    int best = 0;
+    if (bypos) {
+        std::vector<uint64_t> sorted(keys);
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t h = 0; h < keys.size() && best < 6; h++) {
+            int x = (int)(int32_t)(uint32_t)(keys[h] >> 32), y = (int)(int32_t)(uint32_t)keys[h];
+            int n = 0;
+            for (int l = 0; l < 6; l++)
+                if (reach[l] && std::binary_search(sorted.begin(), sorted.end(), latticekey(x + dx[l], y + dy[l])))
+                    n++;
+            best = std::max(best, n);
+        }
+    } else {
+        for (short h = 1; h <= count; h++) best = std::max(best, neighboursbytext(step, name, idxvum, idxvum.item(h)));
     }
     declassoffset = (short)std::min(3, 6 - best);
 }

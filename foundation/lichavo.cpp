@@ -11,10 +11,57 @@
 #include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 
+// Under the address sanitizer a node in the free chain stays poisoned, so a use after release is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define NODEPOISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define NODEUNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define NODEPOISON(p, n) ((void)(p), (void)(n))
+#define NODEUNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 short toshort(int n) {
     return static_cast<short>(n > SHRT_MAX ? SHRT_MAX : n);
+}
+
+// Nodes come from blocks of many nodes and go back to a free chain: the grid's lists make and drop
+// tens of thousands of nodes, and a heap allocation for each was a large part of the cost. Blocks are kept
+// for the life of the program (reachable from nodeblocks), so lists destroyed at exit are safe.
+struct nodeblock {
+    nodeblock* prev;
+    lichavo::lichanode nodes[1024];
+};
+
+nodeblock* nodeblocks = nullptr;
+lichavo::lichanode* freenodes = nullptr;
+
+lichavo::lichanode* newnode(char* text, lichavo::lichanode* next) {
+    if (!freenodes) {
+        nodeblock* b = new nodeblock;
+        b->prev = nodeblocks;
+        nodeblocks = b;
+        const size_t n = sizeof b->nodes / sizeof b->nodes[0];
+        for (size_t i = 0; i + 1 < n; i++) b->nodes[i].next = &b->nodes[i + 1];
+        b->nodes[n - 1].next = nullptr;
+        freenodes = &b->nodes[0];
+        NODEPOISON(b->nodes, sizeof b->nodes);
+    }
+    lichavo::lichanode* p = freenodes;
+    NODEUNPOISON(p, sizeof *p);
+    freenodes = p->next;
+    p->text = text;
+    p->next = next;
+    return p;
+}
+
+void freenode(lichavo::lichanode* p) {
+    p->text = nullptr;
+    p->next = freenodes;
+    freenodes = p;
+    NODEPOISON(p, sizeof *p);
 }
 
 }  // namespace
@@ -27,7 +74,7 @@ void lichavo::clear() {
     while (head) {
         lichanode* next = head->next;
         delete[] head->text;
-        delete head;
+        freenode(head);
         head = next;
     }
 }
@@ -42,7 +89,7 @@ void lichavo::padd(const char* a, const char* b, const char* c) { zadd(heapnew(a
 void lichavo::paddvide() { zadd(heapnewvide()); }
 
 void lichavo::zadd(char* block) {
-    lichanode* node = new lichanode{block, nullptr};
+    lichanode* node = newnode(block, nullptr);
     if (!head) {
         head = node;
         return;
@@ -69,12 +116,12 @@ byte lichavo::zaddone(char* block) {
 
 void lichavo::ppush(const char* s) { zpush(heapnew(s)); }
 
-void lichavo::zpush(char* block) { head = new lichanode{block, head}; }
+void lichavo::zpush(char* block) { head = newnode(block, head); }
 
 void lichavo::pinsert(const char* s) { zinsert(heapnew(s)); }
 
 void lichavo::zinsert(char* block) {
-    lichanode* node = new lichanode{block, nullptr};
+    lichanode* node = newnode(block, nullptr);
     if (!head || quigrand(block, head->text) != 1) {
         node->next = head;
         head = node;
@@ -111,7 +158,7 @@ void lichavo::zinsert(short n, char* block) {
     }
     lichanode* p = head;
     for (int i = 1; i < n - 1 && p->next; i++) p = p->next;
-    p->next = new lichanode{block, p->next};
+    p->next = newnode(block, p->next);
 }
 
 void lichavo::settrimode(short mode) { trimode = mode; }
@@ -129,7 +176,7 @@ char* lichavo::pop() {
     lichanode* node = head;
     char* t = node->text;
     head = node->next;
-    delete node;
+    freenode(node);
     return t;
 }
 
@@ -165,7 +212,7 @@ void lichavo::kill(short n) {
     else
         head = p->next;
     delete[] p->text;
-    delete p;
+    freenode(p);
 }
 
 void lichavo::killast() {
@@ -173,7 +220,7 @@ void lichavo::killast() {
     lichanode** link = &head;
     while ((*link)->next) link = &(*link)->next;
     delete[] (*link)->text;
-    delete *link;
+    freenode(*link);
     *link = nullptr;
 }
 
@@ -185,7 +232,7 @@ short lichavo::killvides() {
         if (p->text[0] == 0) {
             *link = p->next;
             delete[] p->text;
-            delete p;
+            freenode(p);
         } else {
             count++;
             link = &p->next;
@@ -202,7 +249,7 @@ void lichavo::killdoubles() {
         if (strugal(q->text, p->text)) {
             p->next = q->next;
             delete[] q->text;
-            delete q;
+            freenode(q);
         } else {
             p = q;
         }
@@ -215,7 +262,7 @@ void lichavo::maxunevide() {
         if (p->text[0] == 0 && q->text[0] == 0) {
             p->next = q->next;
             delete[] q->text;
-            delete q;
+            freenode(q);
         } else {
             p = q;
         }
