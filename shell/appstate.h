@@ -5,3 +5,16 @@
 
 // Language of the messages and labels: 0 French, 1 English ("FR/EN" toggles it).
 extern byte _globish;
+
+// Play controller: the current value 0..6 (0 the eraser), 1 at start.
+extern short _nombractu;
+// Window procedure: the last, second-last and third-last lattice point clicked (0 = none).
+extern short _hexadernier;
+extern short _hexavantder;
+extern short _hexantepen;
+// Window layout: client width and height and their halves; the layout and region are valid.
+extern short _largeurfenetre;
+extern short _hauteurfenetre;
+extern short _xmidfenetre;
+extern short _ymidfenetre;
+extern byte _posiregok;
