@@ -15,3 +15,17 @@ short _hauteurfenetre = 0;
 short _xmidfenetre = 0;
 short _ymidfenetre = 0;
 byte _posiregok = 0;
+// Window procedure.
+HWND _hwndmainwin = nullptr;
+short _mode = 0;
+byte _mgridraw = 0;
+short _bloquegripaint = 0;
+byte _prinafficher = 0;
+// Button column.
+short _xprembou = 40;
+short _ysuibou = 0;
+// Splash window rectangle.
+int _demleft = 200;
+int _demtop = 200;
+int _demwid = 400;
+int _demhgt = 150;

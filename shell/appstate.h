@@ -18,3 +18,19 @@ extern short _hauteurfenetre;
 extern short _xmidfenetre;
 extern short _ymidfenetre;
 extern byte _posiregok;
+// Window procedure: the main window, the application mode (1 no grid, 4 playing, 5 rules pages),
+// the repaint request, the repaint block held around window positioning, the window may be shown.
+typedef struct HWND__ *HWND;
+extern HWND _hwndmainwin;
+extern short _mode;
+extern byte _mgridraw;
+extern short _bloquegripaint;
+extern byte _prinafficher;
+// Button column: its x and its bottom once built.
+extern short _xprembou;
+extern short _ysuibou;
+// Splash window rectangle, screen pixels.
+extern int _demleft;
+extern int _demtop;
+extern int _demwid;
+extern int _demhgt;
