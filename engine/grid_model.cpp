@@ -231,7 +231,14 @@ short clagririvu::numerodelhexa(const char* path) {
     return idxvum.find(path);
 }
 
-byte clagririvu::triaplat(const char* name) { return name && potrouvumot(name, ":AB") > 0; }
+// Whether the name holds ":AB" (ASCII case ignored) at a position a 16-bit word search reports, as
+// potrouvumot(name, ":AB") > 0 does; only the colons are visited, since names are long paths.
+byte clagririvu::triaplat(const char* name) {
+    if (!name) return 0;
+    for (const char* p = std::strchr(name, ':'); p; p = std::strchr(p + 1, ':'))
+        if ((p[1] | 0x20) == 'a' && (p[2] | 0x20) == 'b') return p - name < 32767;
+    return 0;
+}
 
 byte clagririvu::triaplat(short n) { return triaplat(nomcase(n)); }
 

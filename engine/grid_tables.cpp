@@ -51,7 +51,10 @@ const char* grilitchemin(const char* text, int& a, int& b) {
 }
 
 void griecritchemin(int a, int b, std::string& out) {
-    auto put = [&out](char letter, int n) { out.append((size_t)(n > 0 ? n : 0), letter); };
+    // Runs are a few letters: single appends cost less than the library's fill-append.
+    auto put = [&out](char letter, int n) {
+        for (int i = 0; i < n; i++) out.push_back(letter);
+    };
     if (a >= 0 && b >= 0) {
         put('A', a);
         put('B', b);
