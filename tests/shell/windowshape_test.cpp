@@ -1,0 +1,207 @@
+// Tests of the main window layout arithmetic: window sizes, scroll clamping, arrows and region shapes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/startup.h"
+#include "shell/gridpage.h"
+#include "shell/outputdevice.h"
+#include "shell/windowshape.h"
+#include "tests/shell/shell_testing.h"
+
+namespace {
+
+class WindowShape : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        _grillactu = 0;
+        _grilleram[0].sizepx = 50;
+        _xprembou = 40;
+        _prinleft = 60;
+        _printop = 60;
+        _largecranpix = 1280;
+        _hautecranpix = 1024;
+        _decalagrilladroite = 0;
+        _decalagrillenhaut = 0;
+        _posiregok = 1;
+        _mgridraw = 0;
+    }
+};
+
+struct SizeCase {
+    short g, d, h, b;              // extents left, right, up, down
+    short wid, hgt, manqd, manqb;  // expected window size and missing sizes
+};
+
+TEST_F(WindowShape, ExtentsGiveWindowSizeAndMissingSizesAgainstTheScreen) {
+    // dx 6, dy 32: width = 80 + g + d + 12, height = h + b + 38; limits 1220 wide, 934 high.
+    const SizeCase cases[] = {
+        {200, 300, 250, 350, 592, 638, 0, 0},
+        {600, 528, 400, 496, 1220, 934, 0, 0},    // exactly at both limits
+        {600, 658, 400, 496, 1350, 934, 130, 0},  // 130 px too wide
+        {100, 100, 700, 700, 292, 1438, 0, 504},
+    };
+    for (const SizeCase &c : cases) {
+        calcubesoins(c.g, c.d, c.h, c.b, 6, 32);
+        EXPECT_EQ(_margauche, 80);
+        EXPECT_EQ(_centregrillx, 80 + c.g);
+        EXPECT_EQ(_centregrilly, c.h);
+        EXPECT_EQ(_fenetregriwid, c.wid);
+        EXPECT_EQ(_fenetregrihgt, c.hgt);
+        EXPECT_EQ(_maxifenlarg, 1220);
+        EXPECT_EQ(_maxifenhaut, 934);
+        EXPECT_EQ(_manquedroite, c.manqd) << c.d;
+        EXPECT_EQ(_manquebas, c.manqb) << c.b;
+    }
+}
+
+TEST_F(WindowShape, AGridThatFitsHasNoOffsetAndNoArrow) {
+    calcubesoins(200, 300, 250, 350, 6, 32);
+    _decalagrilladroite = -2;
+    _decalagrillenhaut = 3;
+    decalaccordfleches();
+    EXPECT_EQ(_decalagrilladroite, 0.0f);
+    EXPECT_EQ(_decalagrillenhaut, 0.0f);
+    EXPECT_EQ(_flechokdroite + _flechokgauche + _flechokhaut + _flechokbas, 0);
+}
+
+TEST_F(WindowShape, RightArrowStepsAreClampedToTheMissingWidth) {
+    calcubesoins(600, 658, 400, 496, 6, 32); // 130 px missing with 50 px cells: min -2.6
+    struct Step {
+        float offset;
+        byte left, right;
+    };
+    const Step steps[] = {{-1, 1, 1}, {-2, 1, 1}, {-2.6f, 1, 0}};
+    for (const Step &s : steps) {
+        decalagribouton(3);
+        EXPECT_EQ(_posiregok, 0);
+        EXPECT_EQ(_mgridraw, 1);
+        decalaccordfleches();
+        EXPECT_NEAR(_decalagrilladroite, s.offset, 1e-5);
+        EXPECT_EQ(_flechokgauche, s.left);
+        EXPECT_EQ(_flechokdroite, s.right);
+    }
+    decalagribouton(2);
+    decalaccordfleches();
+    EXPECT_NEAR(_decalagrilladroite, -1.6, 1e-5);
+    EXPECT_EQ(_flechokdroite, 1);
+    EXPECT_EQ(_flechokhaut + _flechokbas, 0);
+}
+
+TEST_F(WindowShape, VerticalOffsetIsClampedBetweenZeroAndTheMissingHeight) {
+    calcubesoins(100, 100, 700, 700, 6, 32); // 504 px missing: max 10.08
+    const struct {
+        float before, after;
+        byte up, down;
+    } cases[] = {{-1, 0, 0, 1}, {4, 4, 1, 1}, {20, 10.08f, 1, 0}};
+    for (const auto &c : cases) {
+        _decalagrillenhaut = c.before;
+        decalaccordfleches();
+        EXPECT_NEAR(_decalagrillenhaut, c.after, 1e-4);
+        EXPECT_EQ(_flechokhaut, c.up);
+        EXPECT_EQ(_flechokbas, c.down);
+    }
+}
+
+TEST_F(WindowShape, DragAddsPixelsOverCellSizeAndALaterLayoutClamps) {
+    calcubesoins(600, 658, 400, 496, 6, 32);
+    decalagrisouris(75, 0);
+    EXPECT_FLOAT_EQ(_decalagrilladroite, 1.5f);
+    EXPECT_EQ(_posiregok, 0);
+    decalaccordfleches();
+    EXPECT_EQ(_decalagrilladroite, 0.0f);
+    EXPECT_EQ(_flechokgauche, 0);
+    EXPECT_EQ(_flechokdroite, 1);
+    decalagrisouris(0, -25);
+    EXPECT_FLOAT_EQ(_decalagrillenhaut, -0.5f);
+}
+
+TEST_F(WindowShape, OtherButtonsLeaveTheOffsets) {
+    for (short b : {0, 1, 6, 17}) {
+        decalagribouton(b);
+        EXPECT_EQ(_decalagrilladroite, 0.0f);
+        EXPECT_EQ(_decalagrillenhaut, 0.0f);
+    }
+}
+
+TEST_F(WindowShape, ArrowsAreLaidOutAroundTheVisiblePart) {
+    // Width 1350, height 934: K = 57, k2 = 28, k4 = 14.
+    calcubesoins(600, 658, 400, 496, 6, 32);
+    calcufleches();
+    int mx = 80 + (600 + 658 - 130) / 2, my = (400 + 496) / 2;
+    int xr = 80 + 600 + 658 - (130 + 28);
+    const int rects[4][4] = {{xr - 14, my - 57, xr + 14, my + 57},
+                             {108 - 14, my - 57, 108 + 14, my + 57},
+                             {mx - 57, 28 - 14, mx + 57, 28 + 14},
+                             {mx - 57, 896 - 28 - 14, mx + 57, 896 - 28 + 14}};
+    for (int r = 0; r < 4; r++)
+        for (int i = 0; i < 4; i++) EXPECT_EQ(_posifleche[r][i], rects[r][i]) << r << "," << i;
+    // Triangles point outwards: right arrow's tip on the right, up arrow's tip at the top.
+    const ybpoint right[4] = {{xr - 14, my - 57}, {xr - 14, my + 57}, {xr + 14, my}, {xr - 14, my - 57}};
+    const ybpoint up[4] = {{mx + 57, 42}, {mx - 57, 42}, {mx, 14}, {mx + 57, 42}};
+    const ybpoint down[4] = {{mx + 57, 854}, {mx - 57, 854}, {mx, 882}, {mx + 57, 854}};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(_grifledroite[i].x, right[i].x);
+        EXPECT_EQ(_grifledroite[i].y, right[i].y);
+        EXPECT_EQ(_griflehaut[i].x, up[i].x);
+        EXPECT_EQ(_griflehaut[i].y, up[i].y);
+        EXPECT_EQ(_griflebas[i].x, down[i].x);
+        EXPECT_EQ(_griflebas[i].y, down[i].y);
+    }
+    EXPECT_EQ(_griflegauche[2].x, 94);
+    EXPECT_EQ(_griflegauche[0].x, 122);
+}
+
+TEST_F(WindowShape, WindowRectangleInsideTheSplashThenAtTheSavedPosition) {
+    _demleft = 260;
+    _demtop = 260;
+    _demwid = 400;
+    _demhgt = 150;
+    _griderriere = 1;
+    taillegrifen();
+    EXPECT_EQ(_craleft, 270);
+    EXPECT_EQ(_cratop, 270);
+    EXPECT_EQ(_crawid, 380);
+    EXPECT_EQ(_crahgt, 130);
+    _griderriere = 0;
+    _fenetregriwid = 700;
+    const struct {
+        short ysuibou, grihgt, bouthgt, hgt;
+    } cases[] = {{900, 500, 300, 900}, {300, 820, 800, 820}, {300, 500, 800, 815}};
+    for (const auto &c : cases) {
+        _ysuibou = c.ysuibou;
+        _fenetregrihgt = c.grihgt;
+        _fenetrebouthgt = c.bouthgt;
+        taillegrifen();
+        EXPECT_EQ(_craleft, 60);
+        EXPECT_EQ(_cratop, 60);
+        EXPECT_EQ(_crawid, 700);
+        EXPECT_EQ(_crahgt, c.hgt);
+    }
+    _griderriere = 1;
+    _ysuibou = 0;
+}
+
+TEST_F(WindowShape, RegionHexagonReachesAFifthOfACellBeyondItsCorners) {
+    clagripage &g = _grilleram[0];
+    onehexagon(g);
+    g.settaillemmpix(10, 40);
+    g.fautcoordentableaux();
+    _pdevactu->locx = 300;
+    _pdevactu->locy = 200;
+    ybpoint pts[7];
+    ASSERT_EQ(polyregionhexa(g, *_pdevactu, 1, 6, 32, pts), 7);
+    short cx, cy;
+    pointregionwin(*_pdevactu, g.gethexacentrix(1), g.gethexacentry(1), 6, 32, &cx, &cy);
+    EXPECT_EQ(cx, 306 + g.gethexacentrix(1));
+    EXPECT_EQ(cy, 232 - g.gethexacentry(1));
+    for (int i = 0; i < 6; i++) {
+        double r = std::hypot(pts[i].x - cx, pts[i].y - cy);
+        EXPECT_NEAR(r, 48, 1.0) << i;
+    }
+    EXPECT_EQ(pts[6].x, pts[0].x);
+    EXPECT_EQ(pts[6].y, pts[0].y);
+    EXPECT_EQ(pts[0].y, cy); // direction A at angle 0 is horizontal
+}
+
+} // namespace
