@@ -51,9 +51,9 @@ const char* grilitchemin(const char* text, int& a, int& b) {
 }
 
 void griecritchemin(int a, int b, std::string& out) {
-    // Runs are a few letters: single appends cost less than the library's fill-append.
+    // Of the two runs of a path one is often empty: the library's fill-append is skipped for it.
     auto put = [&out](char letter, int n) {
-        for (int i = 0; i < n; i++) out.push_back(letter);
+        if (n > 0) out.append((size_t)n, letter);
     };
     if (a >= 0 && b >= 0) {
         put('A', a);
