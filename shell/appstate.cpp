@@ -1,6 +1,8 @@
 // Application state shared by the shell's modules.
 #include "shell/appstate.h"
 
+#include "foundation/gstring.h"
+
 byte _globish = 0;
 
 // Play controller.
@@ -29,3 +31,28 @@ int _demleft = 200;
 int _demtop = 200;
 int _demwid = 400;
 int _demhgt = 150;
+// Parameter defaults.
+byte _avechrono = 1;
+short _taillechoisie = 40;
+short _tacasemin = 40;
+short _tacasemax = 70;
+// Rules pages.
+short _reglepage = 1;
+short _reglepadeb = 1;
+short _reglepafin = 9;
+// Window procedure and play controller.
+byte _souronhexa = 0;
+byte _sourefface = 0;
+short _quicreafen = 0;
+char _monclassname[10] = "DemoRIVU";
+// Drawing settings.
+byte _topcouleurs = 1;
+byte _grillant = 0;
+// Window procedure: program name, arrow help, last cell, first-paint check, versions.
+gstring _goodname;
+byte _flechaide = 1;
+short _casactu = 1;
+byte _effacetout = 1;
+short _proversion = 3;
+short _sousversion = 3;
+short _vocryptaversion = 3;

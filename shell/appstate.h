@@ -34,3 +34,31 @@ extern int _demleft;
 extern int _demtop;
 extern int _demwid;
 extern int _demhgt;
+// Parameter defaults: the chronometer is shown, the chosen cell size and its range.
+extern byte _avechrono;
+extern short _taillechoisie;
+extern short _tacasemin;
+extern short _tacasemax;
+// Rules pages: the page shown, the first and the last.
+extern short _reglepage;
+extern short _reglepadeb;
+extern short _reglepafin;
+// Window procedure and play controller: the pointer is over a hexagon, an erasure is sounding, the kind of
+// window being created, the window class name.
+extern byte _souronhexa;
+extern byte _sourefface;
+extern short _quicreafen;
+extern char _monclassname[10];
+// Drawing settings: outline colours forced on; a grid drawing bracket is open.
+extern byte _topcouleurs;
+extern byte _grillant;
+// Window procedure: the program's name, the scroll-arrow help still to be shown, the cell last clicked, the
+// first paint still checks the window background; the program's version, sub-version and scrambler version.
+class gstring;
+extern gstring _goodname;
+extern byte _flechaide;
+extern short _casactu;
+extern byte _effacetout;
+extern short _proversion;
+extern short _sousversion;
+extern short _vocryptaversion;

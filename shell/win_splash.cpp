@@ -1,0 +1,106 @@
+// Splash window and mouse cursors on Windows: the start-up panel, the cursors made from the masks, SetCursor.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "foundation/drawcalc.h"
+#include "shell/catalogue.h"
+#include "shell/cursors.h"
+#include "shell/splash.h"
+
+HWND _fenetredem = nullptr;
+byte _visiblune = 0;
+
+// The product's web address shown under its name.
+static const char _demadresse[] = "www.rivu-puzzle.net";
+
+int creatimadem(int showcmd) {
+    _quicreafen = 1;
+    _fenetredem = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, _monclassname, "", WS_POPUP | WS_BORDER,
+                                  _demleft, _demtop, _demwid, _demhgt, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    if (!_fenetredem) return 0;
+    ShowWindow(_fenetredem, showcmd);
+    _visiblune = 1;
+    UpdateWindow(_fenetredem);
+    return 1;
+}
+
+void paintune(HDC dc) {
+    if (!_visiblune) return;
+    RECT r;
+    GetClientRect(_fenetredem, &r);
+    HBRUSH brosse = CreateSolidBrush((COLORREF)clair(0xff0000));
+    FillRect(dc, &r, brosse);
+    HFONT police = CreateFontA(40, 20, 0, 0, 600, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
+    HGDIOBJ avant = SelectObject(dc, police);
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0);
+    char titre[32];
+    int n = std::snprintf(titre, sizeof titre, "RIVU %d", (int)_demonumero);
+    TextOutA(dc, _demwid / 2, _demhgt / 5, titre, n);
+    TextOutA(dc, _demwid / 2, _demhgt / 2, _demadresse, (int)(sizeof _demadresse - 1));
+    SelectObject(dc, avant);
+    DeleteObject(police);
+    DeleteObject(brosse);
+}
+
+int paintimmediat() {
+    if (!_visiblune || !_fenetredem) return 0;
+    HDC dc = GetDC(_fenetredem);
+    paintune(dc);
+    ReleaseDC(_fenetredem, dc);
+    return 1;
+}
+
+void paintimademarre(PAINTSTRUCT *ps) {
+    if (!_visiblune) return;
+    BeginPaint(_fenetredem, ps);
+    paintune(ps->hdc);
+    EndPaint(_fenetredem, ps);
+    showimadem(1);
+}
+
+int showimadem(short show) {
+    if (!_fenetredem) return 0;
+    if (show) return ShowWindow(_fenetredem, SW_SHOW);
+    return SetWindowPos(_fenetredem, HWND_TOP, _demleft, _demtop, _demwid, _demhgt, SWP_HIDEWINDOW);
+}
+
+HCURSOR _hcurfleche = nullptr, _hcursablier = nullptr, _hcurchiffrehun = nullptr, _hcurchiffredeux = nullptr,
+        _hcurchiffretrois = nullptr, _hcurchiffrequat = nullptr, _hcurchiffrecinq = nullptr,
+        _hcurchiffresix = nullptr, _hcurscratcroix = nullptr, _hcurscratbombe = nullptr, _hcurpetithex = nullptr;
+
+// The own cursors in the order of _formescursouris.
+static HCURSOR *const _curpropres[9] = {&_hcurchiffrehun,   &_hcurchiffredeux, &_hcurchiffretrois,
+                                        &_hcurchiffrequat,  &_hcurchiffrecinq, &_hcurchiffresix,
+                                        &_hcurscratcroix,   &_hcurscratbombe,  &_hcurpetithex};
+
+void creacursouris() {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    _hcurfleche = LoadCursor(nullptr, IDC_ARROW);
+    _hcursablier = LoadCursor(nullptr, IDC_WAIT);
+    for (int i = 0; i < 9; i++) {
+        const cursourisforme &f = _formescursouris[i];
+        *_curpropres[i] = CreateCursor(instance, f.hotx, f.hoty, 32, 32, f.planand, f.planxor);
+    }
+}
+
+void destrucursou() {
+    for (int i = 0; i < 9; i++) {
+        if (*_curpropres[i]) DestroyCursor(*_curpropres[i]);
+        *_curpropres[i] = nullptr;
+    }
+}
+
+void cursourisortie(short kind) {
+    HCURSOR c = nullptr;
+    if (kind == cu_fleche) c = _hcurfleche;
+    else if (kind == cu_sablier) c = _hcursablier;
+    else
+        for (int i = 0; i < 9; i++)
+            if (_formescursouris[i].kind == kind) c = *_curpropres[i];
+    SetCursor(c);
+}
