@@ -24,4 +24,6 @@ int creagrilletout(HWND window, HDC dc);
 void killgrilletout();
 void killgrillefond();  // and the full layer
 void killfenetrefond(); // and both layers above it
+// Paint step of modes 1 and 4: the button column's states are refreshed.
+void wpaintgrillajouer();
 int lancerunpaint(HWND window);

@@ -3,6 +3,7 @@
 
 #include "foundation/win_drawobjects.h"
 #include "shell/appstate.h"
+#include "shell/buttons.h"
 
 HBITMAP _fenetrefond = nullptr;
 HBITMAP _grillefond = nullptr;
@@ -106,6 +107,8 @@ void killfenetrefond() {
     killgrilletout();
     killgrillefond();
 }
+
+void wpaintgrillajouer() { boutaffiches(); }
 
 int lancerunpaint(HWND window) {
     int r = RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
