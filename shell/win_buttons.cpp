@@ -41,6 +41,7 @@ void createwinboutons(HINSTANCE instance, int showcmd) {
     planboutons(plan);
     for (int i = 0; i < bo_nombre; i++) {
         const boutonplan &p = plan[i];
+        *_boutonhandles[i] = nullptr;
         if (!p.cree) continue;
         HWND h = p.statique ? creastatic(p.id, p.texte, p.x, p.y, p.w, p.h)
                             : creabouton(p.id, p.texte, p.x, p.y, p.w, p.h);
