@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/rectangle.h"
 #include "foundation/startup.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
@@ -202,6 +203,32 @@ TEST_F(WindowShape, RegionHexagonReachesAFifthOfACellBeyondItsCorners) {
     EXPECT_EQ(pts[6].x, pts[0].x);
     EXPECT_EQ(pts[6].y, pts[0].y);
     EXPECT_EQ(pts[0].y, cy); // direction A at angle 0 is horizontal
+}
+
+TEST_F(WindowShape, LayoutPutsTheDeviceOriginAtTheScrolledGridOrigin) {
+    clagripage &g = _grilleram[0];
+    onehexagon(g);
+    g.settaillemmpix(10, 40);
+    cladevout &dev = *_pdevactu;
+    dev.setdpi(96, 96);
+    dev.scale = 1.0f;
+    _largecranpix = 150; // too narrow: the grid can scroll sideways
+    _decalagrilladroite = -1;
+    ASSERT_EQ(calcudispo(6, 32), 1);
+    EXPECT_GT(_besoingrigauche, 0);
+    EXPECT_GT(_besoingrihaut, 0);
+    EXPECT_EQ(_besoingrigauche, -dev.ammxtopix(_blokadre.x1));
+    EXPECT_GT(_manquedroite, 40);
+    EXPECT_EQ(_decalagrilladroite, -1.0f);
+    EXPECT_EQ(_flechokgauche, 1);
+    EXPECT_EQ(dev.locx, _centregrillx - 40);
+    EXPECT_EQ(dev.locy, _centregrilly);
+    int k = (_fenetregriwid + _fenetregrihgt) / 40;
+    EXPECT_EQ(_posifleche[1][0], 80 + k / 2 - k / 4); // arrows follow the new layout
+    _largecranpix = 1280;
+    ASSERT_EQ(calcudispo(6, 32), 1);
+    EXPECT_EQ(_decalagrilladroite, 0.0f);
+    EXPECT_EQ(dev.locx, _centregrillx);
 }
 
 } // namespace
