@@ -11,8 +11,8 @@
 HWND _fenetredem = nullptr;
 byte _visiblune = 0;
 
-// The product's web address shown under its name.
-static const char _demadresse[] = "www.rivu-puzzle.net";
+// The product's web address shown under its name (a reserved domain until the product has its own).
+static const char _demadresse[] = "www.hexapuzzle.example";
 
 int creatimadem(int showcmd) {
     _quicreafen = 1;
