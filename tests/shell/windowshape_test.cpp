@@ -117,6 +117,20 @@ TEST_F(WindowShape, DragAddsPixelsOverCellSizeAndALaterLayoutClamps) {
     EXPECT_FLOAT_EQ(_decalagrillenhaut, -0.5f);
 }
 
+TEST_F(WindowShape, WithoutACellSizeTheOffsetsStayFiniteAndZero) {
+    _grilleram[0].sizepx = 0;
+    calcubesoins(600, 658, 700, 700, 6, 32);
+    decalagrisouris(75, 30);
+    EXPECT_EQ(_decalagrilladroite, 0.0f);
+    EXPECT_EQ(_decalagrillenhaut, 0.0f);
+    _decalagrilladroite = -1;
+    _decalagrillenhaut = 1;
+    decalaccordfleches();
+    EXPECT_EQ(_decalagrilladroite, 0.0f);
+    EXPECT_EQ(_decalagrillenhaut, 0.0f);
+    EXPECT_EQ(_flechokdroite + _flechokgauche + _flechokhaut + _flechokbas, 0);
+}
+
 TEST_F(WindowShape, OtherButtonsLeaveTheOffsets) {
     for (short b : {0, 1, 6, 17}) {
         decalagribouton(b);
