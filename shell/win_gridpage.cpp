@@ -2,11 +2,9 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
+#include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
-
-// The cell size the player chose (40, 50, 60 or 70 px), kept with the user parameters.
-extern short _taillechoisie;
 
 void clagripage::affipossofuser(short cell) {
     cladevout& dev = *_pdevactu;
