@@ -1,0 +1,44 @@
+// The grids' solving chronometers and the text shown for the grid in play.
+#include "shell/chronos.h"
+
+#include "foundation/gstring.h"
+#include "foundation/textsearch.h"
+#include "shell/appstate.h"
+#include "shell/catalogue.h"
+#include "shell/gridpage.h"
+#include "shell/userparams.h"
+
+durelapsed _resolutime[6];
+
+// The chronometer slots that exist: at most the five grids the array holds.
+static short chronosutiles() { return _grinombre < 5 ? _grinombre : 5; }
+
+void chronometrer(char run) {
+    if (!_avechrono) return;
+    for (short n = 1; n <= chronosutiles(); n++) {
+        if (run == 1 && n == _grillenjeu) {
+            // A solved grid keeps its time frozen.
+            if (!_grilleram[0].cestfini()) _resolutime[n].demarrer();
+        } else {
+            _resolutime[n].suspendre();
+        }
+    }
+}
+
+void chronotexte(gstring& out) {
+    out.set("");
+    if (_grillenjeu < 1 || _grillenjeu > 5) return;
+    gstring t;
+    _resolutime[_grillenjeu].affiduresec(t);
+    short blanks = static_cast<short>(4 - t.len() / 2);
+    if (blanks > 0) out.addncarac(blanks, ' ');
+    out.cat(t.text);
+}
+
+byte chronoachanger(gstring& last) {
+    gstring now;
+    chronotexte(now);
+    if (strugal(now.text, last.text)) return 0;
+    last.swapwith(now);
+    return 1;
+}

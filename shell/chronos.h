@@ -1,0 +1,22 @@
+// The grids' solving chronometers: pause and resume around dialogs, and the text of the one in play.
+#pragma once
+
+#include "foundation/basetypes.h"
+#include "foundation/chrono.h"
+
+class gstring;
+
+// Entry n is the chronometer of grid n (1.._grinombre); entry 0 is not used.
+extern durelapsed _resolutime[6];
+
+// run 1: the grid in play runs (unless it is complete), every other one is suspended; run 0: all are
+// suspended. Nothing when chronometers are off.
+void chronometrer(char run);
+
+// The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
+void chronotexte(gstring& out);
+// When the text to show differs from last (ASCII case ignored): last = that text, 1. Otherwise 0.
+byte chronoachanger(gstring& last);
+
+// Writes the time of the grid in play into the chronometer control when it changed (Windows build).
+void affichronocourt();

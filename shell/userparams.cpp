@@ -1,0 +1,236 @@
+// The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
+#include "shell/userparams.h"
+
+#include <cstring>
+
+#include "engine/grid.h"
+#include "foundation/commafields.h"
+#include "foundation/gstring.h"
+#include "foundation/heapstr.h"
+#include "foundation/lichavo.h"
+#include "foundation/paralivo.h"
+#include "foundation/scalars.h"
+#include "foundation/startup.h"
+#include "foundation/textsearch.h"
+#include "foundation/unscramble.h"
+#include "shell/appstate.h"
+#include "shell/catalogue.h"
+#include "shell/chronos.h"
+#include "shell/drawsettings.h"
+#include "shell/gridpage.h"
+#include "shell/windowshape.h"
+#include "stored_literals.h"
+
+gstring _fidemopara;
+short _grillenjeu = 1;
+byte _cavipozerini = 0;
+short _printaillepix = 40;
+lichavo _valuseram;
+lichavo _liguser;
+
+// A play-state string is written in at most 26 chunks (keys A..Z) of 60 characters.
+static const int chunklength = 60;
+static const int chunkmax = 26;
+static const int etatmax = chunklength * chunkmax;
+// Saved seconds above this are refused: the running interval is added to them without overflow.
+static const int secondesmax = 999999999;
+// The chronometers that exist.
+static short chronomax() { return _grinombre < 5 ? _grinombre : 5; }
+
+void paramdefaut() {
+    _demleft = 200;
+    _demtop = 200;
+    _demwid = 400;
+    _demhgt = 150;
+    _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
+    _flechaide = 1;
+    _grilleram[0].setgrillactu(0);
+    _mainone = 0;
+    _casactu = 1;
+    settailleprin(_taillechoisie);
+    _effacetout = 1;
+    _aidacceptees = 0;
+    jeucouleurs();
+    _interdimini = 1;
+}
+
+// ---- Reading ----
+
+// A line kept for the user: "usr=" or "usr =" after its leading blanks, ASCII case ignored.
+static byte ligneusr(const char* line) {
+    while (*line == ' ') line++;
+    return debuli(line, "usr=") || debuli(line, "usr =") ? 1 : 0;
+}
+
+// The chunks gvN:A, gvN:B, ... joined, up to the first absent or empty one. A state longer than the
+// 26 chunks of the format gives "".
+static void lisetat(const paralivo& p, short n, gstring& out) {
+    out.set("");
+    gstring key, chunk;
+    for (int k = 0; k < chunkmax; k++) {
+        char letter[2] = {static_cast<char>('A' + k), 0};
+        key.set("gv", vi(n), ":");
+        key.cat(letter);
+        p.getparam(chunk, key.text);
+        if (chunk.isempty()) return;
+        if (static_cast<size_t>(out.len()) + std::strlen(chunk.text) > static_cast<size_t>(etatmax)) {
+            out.set("");
+            return;
+        }
+        out.cat(chunk.text);
+    }
+}
+
+// A value read as short when it lies in 1..32767, else 0.
+static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
+
+// The grid in play brought into 1.._grinombre.
+static void limitegrille() {
+    if (_grillenjeu > _grinombre) _grillenjeu = _grinombre;
+    if (_grillenjeu < 1) _grillenjeu = 1;
+}
+
+void getparamuser() {
+    _grillenjeu = 0;
+    _valuseram.clear();
+    _posiregok = 0;
+    paralivo p;
+    byte lu = p.addfromfilebkill(_fidemopara.text);
+    if (lu) {
+        p.trialpha();
+        // Everything is decoded and checked first, then installed.
+        int version = p.getival("ver");
+        int g = p.getival("gri");
+        short top = positifcourt(p.getival("top"));
+        short left = positifcourt(p.getival("left"));
+        byte anglais = p.getival("lng") == 2 ? 1 : 0;
+        byte cviz = p.paramexiste("cviz") && p.getival("cviz") != 0 ? 1 : 0;
+        byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
+        int tca = p.getival("tca");
+        lichavo usr;
+        for (short i = 1; i <= p.effectif(); i++)
+            if (ligneusr(p.adr(i))) usr.padd(p.adr(i));
+        short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
+        lichavo etats;
+        int secondes[6] = {0, 0, 0, 0, 0, 0};
+        gstring etat;
+        for (short n = 1; n <= nbetats; n++) {
+            lisetat(p, n, etat);
+            etats.padd(etat.text);
+            if (n <= chronomax()) {
+                int s = p.getival(gstring().set("tps", vi(n)));
+                secondes[n] = s > 0 && s <= secondesmax ? s : 0;
+            }
+        }
+        gstring ancien;   // old format: the play state of the grid in play after the grid number
+        if (version <= 1 && g > 0) {
+            p.getparam(ancien, "gri");
+            dummydepile(ancien.text, 1);
+            translatold(ancien.text, "1234560", "ABCDEFG");
+            if (ancien.len() > etatmax) ancien.set("");
+        }
+
+        _grillenjeu = static_cast<short>(g < 1 ? 0 : (g > _grinombre ? _grinombre : g));
+        if (top > 0) _printop = top;
+        if (left > 0) _prinleft = left;
+        _globish = anglais;
+        _cavipozerini = cviz;
+        _avechrono = chro;
+        _liguser.clear();
+        _liguser.mergekeep(usr);
+        if (tca > 0 && tca != _taillechoisie)
+            _taillechoisie = taillenviron(tca <= 32767 ? static_cast<short>(tca) : 32767);
+        settailleprin(_taillechoisie);
+        for (short n = 1; n <= nbetats; n++) {
+            memogrilluser(n, etats.adr(n));
+            if (n <= chronomax()) {
+                _resolutime[n].clear();
+                _resolutime[n].ajoutsec(secondes[n]);
+            }
+        }
+        limitegrille();
+        if (version <= 1 && g > 0) memogrilluser(_grillenjeu, ancien.text);
+    }
+    limitegrille();
+}
+
+// ---- Writing ----
+
+void ecriparamusernew() {
+    needcompidate();
+    paralivo p;
+    p.padd("***-", _goodname.text, "-***");
+    p.padd(decryprivu(lit_paramheader));
+    gstring v;
+    v.set(vi(_proversion), ".");
+    v.cat(vi(_sousversion));
+    p.setparam("ver", v.text);
+    p.setival("lng", _globish + 1);
+    p.setival("gri", _grillenjeu);
+    p.setival("tca", _taillechoisie);
+    p.setival("top", _printop);
+    p.setival("left", _prinleft);
+    p.setival("vcr", _vocryptaversion);
+    p.setparam("cmpd", _compidate);
+    p.setival("chro", _avechrono);
+    p.setival("cviz", _cavipozerini);
+    gstring line;
+    for (short n = 1; n <= _valuseram.effectif(); n++) {
+        const char* s = _valuseram.adr(n);
+        int l = static_cast<int>(std::strlen(s));
+        for (int k = 0; k < chunkmax && k * chunklength < l; k++) {
+            char head[2] = {static_cast<char>('A' + k), 0};
+            line.set("gv", vi(n), ":");
+            line.cat(head, "=");
+            line.catmid(s, static_cast<short>(k * chunklength + 1), chunklength);
+            p.padd(line.text);
+        }
+        if (_avechrono && n <= chronomax() && _resolutime[n].getsec() > 0) {
+            line.set("tps", vi(n), "=");
+            line.cat(vi(_resolutime[n].getsec()));
+            p.padd(line.text);
+        }
+    }
+    p.mergekeep(_liguser);
+    p.copytofile(_fidemopara.text);
+}
+
+// ---- Play-state store and sizes ----
+
+void memogrilluser(short n, const char* s) {
+    if (n < 1) return;
+    while (_valuseram.effectif() < n) _valuseram.paddvide();
+    _valuseram.modif(n, s ? s : "");
+}
+
+void grilluserfromram(gstring& out, short n) {
+    const char* s = _valuseram.adr(n);
+    out.set(s ? s : "");
+}
+
+short taillenviron(short px) {
+    short best = _tacasemin;
+    int bestd = -1;
+    for (int size = _tacasemin; size <= _tacasemax; size += 10) {
+        int d = px > size ? px - size : size - px;
+        if (bestd < 0 || d < bestd) {
+            bestd = d;
+            best = static_cast<short>(size);
+        }
+    }
+    return best;
+}
+
+void settailleprin(short px) {
+    _printaillepix = px;
+    settaillegrille(0, px);
+    _posiregok = 0;
+}
+
+void settaillegrille(short g, short px) {
+    if (g < 0 || g > 15) return;
+    clagripage& slot = _grilleram[g];
+    slot.settaillemmpix(0, px);
+    slot.sizemmf = 0;
+    slot.charpx = _printaillepix;
+}

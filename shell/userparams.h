@@ -1,0 +1,23 @@
+// The user parameter file (settings and saved play states) and the start-up defaults.
+#pragma once
+
+#include "foundation/basetypes.h"
+
+class gstring;
+class lichavo;
+
+extern gstring _fidemopara;     // the file's name: the program's name + ".TXT", in the current directory
+extern short _grillenjeu;       // the grid in play, 1.._grinombre
+extern byte _cavipozerini;      // right-click rule
+extern short _printaillepix;    // pixel size of the screen grid
+extern lichavo _valuseram;      // entry n: play-state string of grid n, "" when none
+extern lichavo _liguser;        // "usr" lines, written back unchanged
+
+void paramdefaut();             // the defaults that apply before the file is read
+void getparamuser();            // reads the file when it exists
+void ecriparamusernew();        // rewrites the whole file
+void memogrilluser(short n, const char* s);
+void grilluserfromram(gstring& out, short n);
+short taillenviron(short px);   // the allowed cell size nearest to px (a tie: the smaller)
+void settailleprin(short px);
+void settaillegrille(short g, short px);
