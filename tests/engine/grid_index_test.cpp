@@ -231,15 +231,19 @@ TEST_F(GridIndex, NormalNamesAreReadInEitherCaseAndOthersRefused) {
         bool read = toponormalname(text.c_str(), text.size(), rx, ry, rkind);
         std::string upper = text;
         for (char& c : upper) c = (char)std::toupper((unsigned char)c);
+        // The cell normal form keeps whatever follows the colon, so a damaged suffix is judged here.
+        size_t colon = upper.find(':');
+        std::string suffix = colon == std::string::npos ? "" : upper.substr(colon);
+        bool knownsuffix = suffix == "" || suffix == ":AB" || suffix == ":AF";
         gstring normal;
         if (kind == 0) {
             std::string withcell = upper + ":AB";
             chemieuxcasedec(normal, withcell.c_str());
             std::string n = normal.adr();
-            EXPECT_EQ(read, n == withcell) << text;
+            EXPECT_EQ(read, knownsuffix && n == withcell) << text;
         } else {
             chemieuxcasedec(normal, upper.c_str());
-            EXPECT_EQ(read, std::string(normal.adr()) == upper) << text;
+            EXPECT_EQ(read, knownsuffix && std::string(normal.adr()) == upper) << text;
         }
         if (read && mode == 0) {
             EXPECT_EQ(rx, x);
