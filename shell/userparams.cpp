@@ -108,8 +108,9 @@ void getparamuser() {
         byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
         int tca = p.getival("tca");
         lichavo usr;
-        for (short i = 1; i <= p.effectif(); i++)
-            if (ligneusr(p.adr(i))) usr.padd(p.adr(i));
+        // Walked by node: a file may hold more lines than a 16-bit position counts.
+        for (lichavo::lichanode* q = p.head; q; q = q->next)
+            if (ligneusr(q->text)) usr.padd(q->text);
         short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
         lichavo etats;
         int secondes[6] = {0, 0, 0, 0, 0, 0};
@@ -175,8 +176,8 @@ void ecriparamusernew() {
     p.setival("chro", _avechrono);
     p.setival("cviz", _cavipozerini);
     gstring line;
-    for (short n = 1; n <= _valuseram.effectif(); n++) {
-        const char* s = _valuseram.adr(n);
+    for (int n = 1; n <= _valuseram.effectif(); n++) {
+        const char* s = _valuseram.adr(static_cast<short>(n));
         int l = static_cast<int>(std::strlen(s));
         for (int k = 0; k < chunkmax && k * chunklength < l; k++) {
             char head[2] = {static_cast<char>('A' + k), 0};

@@ -253,6 +253,22 @@ TEST_F(UserParams, UserLinesSurviveAndOtherLinesAreLost) {
     EXPECT_EQ(f.substr(f.size() - tail.size()), tail);
 }
 
+TEST_F(UserParams, MoreLinesThanAShortCountsAreReadToTheEnd) {
+    std::string f = "ver=3.3\r\n";
+    for (int i = 0; i < 40000; i++) f += "x=1\r\n";
+    putfile(path(), f + "zzz=1\r\nusr=end\r\ngri=4\r\n");
+    getparamuser();
+    EXPECT_EQ(_grillenjeu, 4);
+    ASSERT_EQ(_liguser.effectif(), 1);
+    EXPECT_STREQ(_liguser.adr(1), "usr=end");
+}
+
+TEST_F(UserParams, TheLastStoreEntryIsWritten) {
+    memogrilluser(32767, "AB");
+    ecriparamusernew();
+    EXPECT_NE(getfile(path()).find("gv32767:A=AB\r\n"), std::string::npos);
+}
+
 TEST_F(UserParams, LongStatesAreWrittenInAtMostTwentySixChunks) {
     memogrilluser(1, std::string(26 * 60 + 5, 'E').c_str());
     ecriparamusernew();
