@@ -1,0 +1,33 @@
+// Play controller: loading a built-in grid into slot 0, placing and erasing values, choosing the current value.
+#pragma once
+
+#include "foundation/basetypes.h"
+#include "shell/appstate.h"
+
+// Six selections of 6 in a row (count 0..6) turn the neighbour view on; any other selection turns it off.
+extern byte _contranombre;
+extern byte _contraffi;
+// The grid has just been completed; the next paint announces it and clears it.
+extern byte _bravo;
+
+// Loads grid n (name "" or null: item n of the grid-name list); with ask set, a yes/no question first.
+// Returns 1 when it loaded, 0 when the player said No. The window is not used.
+byte grillecharger(HWND window, short n, const char* name, char ask);
+// Acts on cell _casactu of slot 0 with the current value _nombractu; candidate masks must be fresh.
+void posevaleur();
+// Selects the current value v (0..6, 0 the eraser).
+void nombreclic(short v);
+// First slot 1..15 whose grid name equals name ignoring ASCII case, else 0.
+short existensimu(const char* name);
+// First slot 1..15 whose grid name is empty, else 0.
+short librensimu();
+
+// Platform steps, replaceable by tests. The defaults: a yes/no box of style 0x20 (1 for Yes); the splash
+// shown over the load and the off-screen layers dropped; BM_CLICK sent to the digit button v (1..6).
+// Natively the defaults answer No, show nothing and click nothing.
+extern byte (*_demandeouinon)(const char* question);
+extern void (*_ecranchargement)();
+extern void (*_clicboutonchiffre)(short v);
+byte demandeouinonsortie(const char* question);
+void ecranchargementsortie();
+void clicboutonchiffresortie(short v);
