@@ -56,3 +56,5 @@ byte _effacetout = 1;
 short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
+// Grid finishing pass.
+byte _solubitmap = 0;

@@ -62,3 +62,5 @@ extern byte _effacetout;
 extern short _proversion;
 extern short _sousversion;
 extern short _vocryptaversion;
+// Grid finishing pass: the solution bitmap is being worked on (cleared by every mode change).
+extern byte _solubitmap;

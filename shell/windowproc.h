@@ -1,0 +1,59 @@
+// Application modes, repaint request, pointer and click state of the window procedure, and its portable steps.
+#pragma once
+
+#include "foundation/basetypes.h"
+#include "foundation/gstring.h"
+#include "foundation/lichavo.h"
+#include "shell/appstate.h"
+
+class cladevout;
+
+// Sub-mode (cleared by every mode change), application 0 or 3, the saved modes ("m," items, newest first).
+extern short _sousmode;
+extern short _application;
+extern gstring _gmretour;
+// Kind of window of the message being handled: 2 main, 1 splash, 5 none, 0 other.
+extern short _quellefen;
+// The message loop runs (the layered paint is active only then).
+extern byte _messaboucle;
+// Client positions of the last press (or, outside the rules pages, the last move) and the last release.
+extern int _mxdown, _mydown, _mxup, _myup;
+// The same positions as device points (y up).
+extern short _screendownx, _screendowny, _screenupx, _screenupy, _screenmovex, _screenmovey;
+// Play state, undo entries and undo position parked while the rules pages are shown.
+extern gstring _grilluderval;
+extern lichavo _faireliste;
+extern short _faireniveau;
+// Character size of the screen grid in mm; the chronometer timer period in ms.
+extern float _kasemilli;
+extern int _chronodelai;
+
+void reaffigri();
+void setmode(short m);
+byte anymode(short a, short b, short c, short d, short e);
+byte isamode(short m, ...); // further modes ended by any value above 9999 (compared too)
+void setmoderet(short m);
+void setsousmode(short s);
+void setappli(short n);
+byte isappli(short n);
+
+// A client pixel as a device point of dev: (px - locx, locy - py).
+void clientversdevice(const cladevout& dev, int px, int py, short* x, short* y);
+// A release on a lattice point that is not a cell: 1 drag (distance > 24), 2 mark (<= 5), else 0.
+short genreclicpoint(short downx, short downy, short upx, short upy);
+// Marks a clicked lattice point: the same point as the last clears all three marks, else they shift.
+void marquepointclic(short point);
+// The rules page after a step of delta, kept within _reglepadeb.._reglepafin.
+short pageregleapres(short page, short delta);
+// The cell size after a "+" (step 10) or "-" (step -10), kept within _tacasemin.._tacasemax.
+short taillecommande(short size, short step);
+// A client position within an arrow rectangle {x1, y1, x2, y2}, bounds included.
+byte dansfleche(int x, int y, const int rect[4]);
+// The n-th box of the information sequence: its message number (6, 12, 11, 3, 10, then 2), 0 after.
+short messageinfo(short n);
+
+#ifdef _WIN32
+#include <windows.h>
+extern HINSTANCE _globalhinst;
+LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+#endif
