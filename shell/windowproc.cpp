@@ -30,8 +30,8 @@ void setmode(short m) {
     _gosolumap = 0;
     _solubitmap = 0;
     // The rules pages draw through slot 1; play and the empty window through slot 0.
-    _grillactu = m == 5 ? 1 : 0;
-    _ptgriactu = &_grilleram[_grillactu];
+    short slot = m == 5 ? 1 : 0;
+    _grilleram[slot].setgrillactu(slot);
     _mainone = 1;
     _travalivrets = 0;
     _travasimu = 0;
