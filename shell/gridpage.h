@@ -88,7 +88,22 @@ public:
 
     // The player's pencil-mark digits of one cell on the current device (Windows build only).
     void affipossofuser(short cell);
+
+    // The two drawing passes on a device (Windows build only). The background pass draws the cell fills
+    // and borders and the holes, and opens a drawing bracket (origin pushed, _grillant, hourglass) that
+    // the finishing pass, which draws values, marks, dots, lines, outline and arrows, closes.
+    void dessingrifond(cladevout& dev, short solution, int linkcolour, int colour2);
+    void dessingrifin(cladevout& dev, short solution, int colour1, int colour2);
+    // Closed triangles of the listed cells on the current device: 2 px pen, solid fill.
+    void trianglintex(lichavo& list, int pencolour, int fillcolour);
+    // Inner segments, outline and its frame in display mode 6; slot is not read.
+    void dessincontourtritop(short slot, short solution, short width, int colour);
 };
+
+// One character at the centre of a cell of grid, at page's digit size times scale (Windows build only);
+// slot is not read.
+void grichiffroulettres(short slot, clagripage* page, clagririvu* grid, cladevout& dev, int colour, short cell,
+                        char character, float scale, short angle);
 
 // 1 when a and b are less than 3 apart.
 byte griproche(float a, float b);

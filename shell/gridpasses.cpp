@@ -1,0 +1,47 @@
+// Grid drawing passes, portable side: switches, the outline's bounding box and the current-slot choice.
+#include "shell/gridpasses.h"
+
+#include "shell/gridpage.h"
+
+byte _contourseul = 0;
+byte _grivide = 0;
+byte _afficalipos = 0;
+byte _afficalisys = 0;
+byte _afficavecto = 0;
+byte _avecpoint = 0;
+byte _contraffi = 0;
+byte _sanzinternes = 0;
+byte _sanzexternes = 1;
+byte _transpagrille = 0;
+byte _gricavazy = 1;
+
+short _gricaleft = 0;
+short _gricaright = 0;
+short _gricatop = 0;
+short _gricabot = 0;
+byte _gricaya = 0;
+
+void gricadreclear() { _gricaya = 0; }
+
+void passepar(short x, short y) {
+    if (!_gricaya) {
+        _gricaleft = _gricaright = x;
+        _gricabot = _gricatop = y;
+        _gricaya = 1;
+        return;
+    }
+    if (x < _gricaleft) _gricaleft = x;
+    if (x > _gricaright) _gricaright = x;
+    if (y < _gricabot) _gricabot = y;
+    if (y > _gricatop) _gricatop = y;
+}
+
+void relaisfixegractu(short n) {
+    if (n < 0 || n >= 16) return;
+    _grilleram[n].setgrillactu(n);
+}
+
+void hexaminimal(short n) {
+    if (n < 0 || n >= 16) return;
+    _grilleram[n].generhexajeu(1);
+}
