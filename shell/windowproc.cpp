@@ -7,6 +7,7 @@
 #include "foundation/scalars.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
 
 short _sousmode = 0;
@@ -30,8 +31,7 @@ void setmode(short m) {
     _gosolumap = 0;
     _solubitmap = 0;
     // The rules pages draw through slot 1; play and the empty window through slot 0.
-    short slot = m == 5 ? 1 : 0;
-    _grilleram[slot].setgrillactu(slot);
+    relaisfixegractu(m == 5 ? 1 : 0);
     _mainone = 1;
     _travalivrets = 0;
     _travasimu = 0;
