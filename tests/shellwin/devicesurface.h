@@ -6,35 +6,37 @@
 #include "foundation/win_drawobjects.h"
 #include "shell/outputdevice.h"
 
-// A 32-bit memory bitmap of 400 x 300 pixels filled with one colour, and a device at 100 dpi whose
-// centre and local origin are the window pixel (200, 150).
+// A 32-bit memory bitmap of w x h pixels (400 x 300 unless told) filled with one colour, and a device at
+// 100 dpi whose centre and local origin are the middle pixel, (200, 150) by default.
 struct DeviceSurface {
     HDC dc;
     HBITMAP bmp;
     HGDIOBJ old;
+    int w, h;
     cladevout d;
 
-    explicit DeviceSurface(COLORREF fill = RGB(255, 255, 255)) {
+    explicit DeviceSurface(COLORREF fill = RGB(255, 255, 255), int width = 400, int height = 300)
+        : w(width), h(height) {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
         BITMAPINFO bi = {};
         bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = 400;
-        bi.bmiHeader.biHeight = 300;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = h;
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         void *bits = nullptr;
         bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         ReleaseDC(nullptr, screen);
         old = SelectObject(dc, bmp);
-        RECT r = {0, 0, 400, 300};
+        RECT r = {0, 0, w, h};
         HBRUSH b = CreateSolidBrush(fill);
         FillRect(dc, &r, b);
         DeleteObject(b);
         d.hdc = dc;
         d.setdpi(100, 100);
-        d.setfeuillepix(400, 300);
-        d.setpagepix(400, 300);
+        d.setfeuillepix((short)w, (short)h);
+        d.setpagepix((short)w, (short)h);
         d.centrajuste();
         d.setlocal(0, 0);
     }
@@ -61,20 +63,20 @@ struct DeviceSurface {
     // Pixels of colour c in window column x, or in window row y.
     int column(int x, COLORREF c) const {
         int n = 0;
-        for (int y = 0; y < 300; y++) n += at(x, y) == c;
+        for (int y = 0; y < h; y++) n += at(x, y) == c;
         return n;
     }
     int row(int y, COLORREF c) const {
         int n = 0;
-        for (int x = 0; x < 400; x++) n += at(x, y) == c;
+        for (int x = 0; x < w; x++) n += at(x, y) == c;
         return n;
     }
     // Bounding box of the pixels that differ from colour c, in window pixels; false when there are none.
     bool bbox(COLORREF c, RECT *r) const {
         r->left = r->top = 10000;
         r->right = r->bottom = -1;
-        for (int y = 0; y < 300; y++)
-            for (int x = 0; x < 400; x++)
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
                 if (at(x, y) != c) {
                     if (x < r->left) r->left = x;
                     if (x > r->right) r->right = x;

@@ -1,0 +1,23 @@
+// Rules pages: the nine illustrated pages of rules painted over the whole client area in rules mode.
+#pragma once
+
+#include "foundation/basetypes.h"
+#include "foundation/gstring.h"
+
+// Font face of regletexte; the text colour is _reglecraycou, the colour of the last rules pen
+// (drawsettings.h). The page shown and its bounds are in appstate.h, the client size of rules mode
+// (_fenetreglewid x _fenetreglehgt) in windowshape.h, the nine pictures in foundation/win_drawobjects.h.
+extern gstring _reglepoli;
+
+// Drawing on the window device (Windows build only).
+// Paint step of rules mode: the buttons of the mode, page _reglepage, then the grid's values shown again.
+void wpaintpagederegle();
+// Page k (1..9): cyan background, picture k stretched over the client area (loaded on its first display
+// and kept), the page's texts and its number. Any other k draws the background and the number only.
+void pagereglaffi(short k);
+// The texts of page k (1..9), in black; any other k draws nothing. Always sets _reglepafin to 9.
+void pageregledef(short k);
+// One text at (x, y) mm from the local origin, angle in degrees, height in mm; centred horizontally on x
+// when centred is set, else starting at x; always vertically centred on y.
+void regletexte(short x, short y, short angle, float height, byte italic, short weight, byte centred,
+                const char* text);
