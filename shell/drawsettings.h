@@ -82,3 +82,6 @@ void hexaplacer(short n, int colour);
 // `path`, shifted by (x, y) mm or px; the size argument is not used.
 void reglerivumm(short x, short y, const char* path, short size);
 void reglerivupix(short x, short y, const char* path, short size);
+// Draws built-in grid id in slot 1 on the current device with the print colours: cells of size mm, turned
+// by angle, at (x, y) mm; novalues leaves the values out; the sixth argument is not read (Windows build only).
+void reglegrille(short x, short y, short angle, const char* id, short size, short sixth, byte novalues);

@@ -5,7 +5,10 @@
 #include "foundation/unscramble.h"
 #include "shell/appstate.h"
 #include "shell/drawsettings.h"
+#include "shell/catalogue.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
+#include "shell/userparams.h"
 #include "stored_literals.h"
 
 void screeninfo(cladevout& device, HDC dc, const char* name) {
@@ -79,4 +82,20 @@ void reglerivupix(short x, short y, const char* path, short) {
         _pdevactu->devecerclepix(px, py, (short)(0.88 * p + 0.5));
     else
         _pdevactu->devehexagopix(px, py, 0, p);
+}
+
+void reglegrille(short x, short y, short angle, const char* id, short size, short, byte novalues) {
+    grilleload(1, id);
+    settaillegrille(1, _pdevactu->ammxtopix(size));
+    _griscontour = 0x000000;
+    _grischiffrefixe = _grischiffrejoue = 0xff0000;
+    _grisfondcase = 0xffffff;
+    _grisinterne = 0xff9999;
+    clagripage& g = _grilleram[1];
+    g.setangle(angle);
+    g.setallpos(x, y, 115, y, 120, y);
+    _grivide = novalues;
+    g.dessingrifond(*_pdevactu, 0, 0, 0xff00ff);
+    g.dessingrifin(*_pdevactu, 0, 0, 0xff00ff);
+    g.setallpos(0, 0, 0, 0, 0, 0);
 }

@@ -186,6 +186,35 @@ TEST_F(GridPasses, ScrollArrowsRedWhenActiveGreyOtherwiseAndNoneWithoutAnyActive
     EXPECT_EQ(s.at(385, 150), kGrey);
 }
 
+TEST_F(GridPasses, GridSetterDrawsABuiltInGridInSlotOneWithPrintColours) {
+    auto count = [](const DeviceSurface& d, COLORREF c) {
+        int n = 0;
+        for (int y = 0; y < 300; y++) n += d.row(y, c);
+        return n;
+    };
+    int ink[2];
+    for (byte novalues : {0, 1}) {
+        DeviceSurface grey(RGB(128, 128, 128));
+        _pdevactu = &grey.d;
+        reglegrille(0, 0, 0, "1251-2", 5, 0, novalues);
+        clagripage& g = _grilleram[1];
+        ASSERT_GT(g.nbcells, 0);
+        EXPECT_EQ(g.sizepx, grey.d.ammxtopix(5));
+        EXPECT_GT(count(grey, kWhite), 100) << (int)novalues;   // print cell fill
+        EXPECT_GT(count(grey, kBlack), 50) << (int)novalues;    // print outline
+        ink[novalues] = count(grey, kBorder);                   // borders, and the values when shown
+        EXPECT_EQ(_grivide, novalues);
+        EXPECT_EQ(g.posx, 0.0f);
+        EXPECT_EQ(g.solx, 0.0f);
+        EXPECT_EQ(g.libx, 0.0f);
+        EXPECT_STREQ(grey.d.originstack.text, "");
+    }
+    EXPECT_GT(ink[0], ink[1] + 20);
+    _grivide = 0;
+    _grilleram[1].clear();
+    bonnesdemocouleurs();
+}
+
 TEST(GridPassesBox, PasseparWidensOnlyOutwardFromTheFirstPoint) {
     gricadreclear();
     EXPECT_EQ(_gricaya, 0);
