@@ -164,6 +164,13 @@ TEST_F(GridPasses, RingGridHasItsEnclosedHolesFilled) {
         g.giveposicase(g.holecells.adr(k), x, y);
         EXPECT_EQ(px(x, y), kHole) << g.holecells.adr(k);
     }
+    // The outside ring stays undrawn while it is switched off, as it is from the start.
+    ASSERT_GT(g.ringcells.effectif(), 0);
+    for (short k = 1; k <= g.ringcells.effectif(); k++) {
+        short x, y;
+        g.giveposicase(g.ringcells.adr(k), x, y);
+        EXPECT_EQ(px(x, y), kWhite) << g.ringcells.adr(k);
+    }
     // The grid's own cells keep the fill.
     for (short i = 1; i <= g.nbcells; i++)
         EXPECT_EQ(px(g.getcacentrix(i), g.getcacentry(i)), kFill) << i;
