@@ -1,0 +1,150 @@
+// Play controller: grid loading with its question, placing and erasing values with their sounds, current value.
+#include "shell/playcontroller.h"
+
+#include "foundation/commafields.h"
+#include "foundation/gstring.h"
+#include "foundation/heapstr.h"
+#include "foundation/scalars.h"
+#include "foundation/textsearch.h"
+#include "shell/catalogue.h"
+#include "shell/chronos.h"
+#include "shell/cursors.h"
+#include "shell/gridpage.h"
+#include "shell/messages.h"
+#include "shell/sound.h"
+#include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
+
+byte _contranombre = 0;
+byte _bravo = 0;
+
+byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
+void (*_ecranchargement)() = ecranchargementsortie;
+void (*_clicboutonchiffre)(short v) = clicboutonchiffresortie;
+
+byte grillecharger(HWND window, short n, const char* name, char ask) {
+    (void)window;
+    sablierdeb();
+    gstring id;
+    if (name && *name) {
+        id.set(name);
+    } else if (n >= 1) {
+        char* buf = heapnew(_nomdegrinu.text);
+        dummydepile(buf, (short)(n - 1));
+        id.depilefrom(buf);
+        delete[] buf;
+    }
+    byte answer = 1;
+    if (ask) {
+        chronometrer(0);
+        gstring question;
+        createmsg(question, n == _grillenjeu ? 1 : 4, vi(n), "");
+        answer = _demandeouinon(question.text) == 1 ? 1 : 0;
+    }
+    if (answer == 1) {
+        setmode(4);
+        _ecranchargement();
+        grilleload(0, id.text);
+        _grillenjeu = n;
+#ifdef _WIN32
+        affichronocourt();  // the text control exists only on Windows
+#endif
+        _posiregok = 0;
+        _hexadernier = _hexavantder = _hexantepen = 0;
+        const char* saved = n >= 1 ? _valuseram.adr(n) : nullptr;
+        _ptgriactu->setactudatabis(saved ? saved : "");
+        _boutondefaire.clear();
+    }
+    _ptgriactu->setmodaffi(_grafficher);
+    chronometrer(1);
+    sablierfin();
+    return answer;
+}
+
+// The three falling tones of an erasure, under the bomb cursor.
+static void sonefface() {
+    _sourefface = 1;
+    fixecursouris(0);
+    bip(250, 80);
+    bip(200, 80);
+    bip(150, 80);
+    _sourefface = 0;
+    fixecursouris(0);
+}
+
+void posevaleur() {
+    clagripage& g = _grilleram[0];
+    short v = _nombractu;
+    short c = _casactu;
+    // A cell number the grid does not hold would index past its table.
+    if (c < 1 || c > g.nbcells) return;
+    if (g.casestvide(c)) {
+        if (v >= 1 && v <= 6 && g.isautorisee(c, v)) {
+            g.setcaseval(c, v);
+            memorisaction(1, v, c);
+            if (g.cestfini()) {
+                _bravo = 1;
+                reaffigri();
+            }
+            return;
+        }
+        if (v == 0 && g.yadespossusers()) {
+            g.razpuser(c);
+            bip(200, 50);
+            reaffigri();
+            return;
+        }
+    } else if (g.casestfixe(c)) {
+        short w = g.getcaseval(c);
+        nombreclic(w);
+        _clicboutonchiffre(w);
+        return;
+    } else {
+        short w = g.getcaseval(c);
+        if (w == v || v == 0) {
+            g.setcaseval(c, 0);
+            memorisaction(0, w, c);
+            sonefface();
+            return;
+        }
+    }
+    bip(800, 5);
+    bip(1200, 5);
+}
+
+void nombreclic(short v) {
+    byte before = _contraffi;
+    _nombractu = v;
+    reaffigri();
+    if (v == 6) {
+        if (_contranombre < 6) _contranombre++;
+        if (_contranombre >= 6) _contraffi = 1;
+    } else {
+        _contranombre = 0;
+        _contraffi = 0;
+    }
+    if (_contraffi != before) reaffigri();
+    fixecursouris(0);
+}
+
+short existensimu(const char* name) {
+    for (short s = 1; s <= 15; s++)
+        if (strugal(_grilleram[s].nom.text, name)) return s;
+    return 0;
+}
+
+short librensimu() {
+    for (short s = 1; s <= 15; s++)
+        if (!_grilleram[s].nom.text || !*_grilleram[s].nom.text) return s;
+    return 0;
+}
+
+#ifndef _WIN32
+byte demandeouinonsortie(const char* question) {
+    (void)question;
+    return 0;
+}
+void ecranchargementsortie() {}
+void clicboutonchiffresortie(short v) { (void)v; }
+#endif

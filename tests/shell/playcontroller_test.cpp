@@ -1,0 +1,317 @@
+// Tests of the play controller: loading with its questions, placing, erasing, pencil marks, the current value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/topology.h"
+#include "foundation/gstring.h"
+#include "shell/catalogue.h"
+#include "shell/gridpage.h"
+#include "shell/messages.h"
+#include "shell/playcontroller.h"
+#include "shell/sound.h"
+#include "shell/undo.h"
+#include "shell/userparams.h"
+#include "tests/shell/shell_testing.h"
+
+namespace {
+
+std::vector<std::string> questions;
+byte reponse = 0;
+std::vector<short> clics;
+
+byte repond(const char* q) {
+    questions.push_back(q ? q : "");
+    return reponse;
+}
+void rienecran() {}
+void noteclic(short v) { clics.push_back(v); }
+
+std::string message(short type, const char* a) {
+    gstring g;
+    createmsg(g, type, a, "");
+    return g.text;
+}
+
+struct Play : ::testing::Test {
+    clagripage& g = _grilleram[0];
+
+    void SetUp() override {
+        globinitvocalcul();
+        nomgrinit();
+        _grilledeja.set("");
+        _valuseram.clear();
+        _boutondefaire.clear();
+        _grillenjeu = 0;
+        _nombractu = 1;
+        _contranombre = 0;
+        _contraffi = 0;
+        _bravo = 0;
+        questions.clear();
+        clics.clear();
+        reponse = 0;
+        _demandeouinon = repond;
+        _ecranchargement = rienecran;
+        _clicboutonchiffre = noteclic;
+    }
+    void TearDown() override {
+        _demandeouinon = demandeouinonsortie;
+        _ecranchargement = ecranchargementsortie;
+        _clicboutonchiffre = clicboutonchiffresortie;
+        g.clear();
+        g.clagririvu::clear('N');
+        _grilledeja.set("");
+        _valuseram.clear();
+        _boutondefaire.clear();
+    }
+
+    // Loads grid n of the name list without a question and applies its level as the first paint does.
+    void charge(short n) {
+        ASSERT_EQ(grillecharger(nullptr, n, "", 0), 1);
+        g.debutdaffichagrille();
+        g.ajustepossicase();
+        ASSERT_GT(g.nbcells, 0);
+    }
+    // Clicks cell c with value v the way the window procedure does.
+    void clic(short c, short v) {
+        _casactu = c;
+        _nombractu = v;
+        g.ajustepossicase();
+        posevaleur();
+    }
+    short premierevide() {
+        for (short c = 1; c <= g.nbcells; c++)
+            if (g.casestvide(c) && g.celltable[c].valuposs != 0) return c;
+        return 0;
+    }
+    short premierfixe() {
+        for (short c = 1; c <= g.nbcells; c++)
+            if (g.casestfixe(c)) return c;
+        return 0;
+    }
+    // A value that is a candidate of c, and one that is not (0 when every value is).
+    short permise(short c) {
+        for (short v = 1; v <= 6; v++)
+            if (g.isautorisee(c, v)) return v;
+        return 0;
+    }
+    short refusee(short c) {
+        for (short v = 1; v <= 6; v++)
+            if (!g.isautorisee(c, v)) return v;
+        return 0;
+    }
+};
+
+TEST_F(Play, LoadingTakesTheNameFromTheListAndStartsAfresh) {
+    memorisaction(1, 3, 4);
+    _hexadernier = 5;
+    charge(2);
+    gstring list;
+    list.set(_nomdegrinu.text);
+    char* buf = list.text;
+    gstring first, second;
+    first.depilefrom(buf);
+    second.depilefrom(buf);
+    EXPECT_STREQ(g.nom.text, second.text);
+    EXPECT_EQ(_grillenjeu, 2);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    EXPECT_EQ(_hexadernier, 0);
+    EXPECT_EQ(_mode, 4);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_GT(premierfixe(), 0);
+}
+
+TEST_F(Play, AllowedValueIsPlacedAndRecordedSilently) {
+    charge(1);
+    short c = premierevide();
+    ASSERT_GT(c, 0);
+    short v = permise(c);
+    long bips = _bipnombre;
+    clic(c, v);
+    EXPECT_EQ(g.getcaseval(c), v);
+    ASSERT_EQ(_boutondefaire.effectif(), 1);
+    EXPECT_EQ(std::string(_boutondefaire.adr(1)), std::to_string(v) + "," + std::to_string(c));
+    EXPECT_EQ(_bipnombre, bips);
+    EXPECT_EQ(_bravo, 0);
+}
+
+TEST_F(Play, RefusedClicksBeepTwiceAndChangeNothing) {
+    charge(1);
+    short c = premierevide();
+    short v = refusee(c);
+    ASSERT_GT(v, 0) << "cell " << c << " allows every value";
+    short w = permise(c);
+    long bips = _bipnombre;
+    clic(c, v);
+    EXPECT_TRUE(g.casestvide(c));
+    EXPECT_EQ(_bipnombre, bips + 2);
+    EXPECT_EQ(_bipfreq, 1200);
+    EXPECT_EQ(_bipduree, 5);
+    // A player's value clicked with another non-zero value is refused too.
+    clic(c, w);
+    short autre = w == 6 ? 1 : w + 1;
+    bips = _bipnombre;
+    clic(c, autre);
+    EXPECT_EQ(g.getcaseval(c), w);
+    EXPECT_EQ(_bipnombre, bips + 2);
+    EXPECT_EQ(_boutondefaire.effectif(), 1);
+}
+
+TEST_F(Play, ACellNumberOutsideTheGridIsIgnored) {
+    charge(1);
+    long bips = _bipnombre;
+    for (short c : {(short)0, (short)-1, (short)(g.nbcells + 1)}) {
+        clic(c, 1);
+        clic(c, 0);
+    }
+    EXPECT_EQ(_bipnombre, bips);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+}
+
+TEST_F(Play, SameValueOrEraserEmptiesAPlayersCellWithTheFallingTones) {
+    charge(1);
+    short c = premierevide();
+    short w = permise(c);
+    for (short gomme : {w, (short)0}) {
+        clic(c, w);
+        ASSERT_EQ(g.getcaseval(c), w);
+        // A placement followed by its erasure cancels out in the history: start it after the placement.
+        _boutondefaire.clear();
+        long bips = _bipnombre;
+        clic(c, gomme);
+        EXPECT_TRUE(g.casestvide(c)) << gomme;
+        EXPECT_EQ(_bipnombre, bips + 3) << gomme;
+        EXPECT_EQ(_bipfreq, 150);
+        EXPECT_EQ(_sourefface, 0);
+        ASSERT_EQ(_boutondefaire.effectif(), 1);
+        EXPECT_EQ(std::string(_boutondefaire.adr(1)), "/" + std::to_string(w) + "," + std::to_string(c));
+    }
+}
+
+TEST_F(Play, EraserOnAnEmptyCellClearsItsMarksOnlyWhenTheGridHasMarks) {
+    charge(1);
+    short c = premierevide();
+    long bips = _bipnombre;
+    // No mark anywhere: refused.
+    clic(c, 0);
+    EXPECT_EQ(_bipnombre, bips + 2);
+    EXPECT_EQ(_bipfreq, 1200);
+    // Marks on the cell (as a right click toggles them): cleared with one low beep, nothing recorded.
+    g.possinverse(c, 2);
+    g.possinverse(c, 5);
+    ASSERT_EQ(g.celltable[c].possuser, (1 << 1) | (1 << 4));
+    bips = _bipnombre;
+    _mgridraw = 0;
+    clic(c, 0);
+    EXPECT_EQ(g.celltable[c].possuser, 0);
+    EXPECT_EQ(_bipnombre, bips + 1);
+    EXPECT_EQ(_bipfreq, 200);
+    EXPECT_EQ(_bipduree, 50);
+    EXPECT_EQ(_mgridraw, 1);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    // Marks elsewhere only: this unmarked cell is "cleared" the same way.
+    short d = c == 1 ? 2 : 1;
+    g.possinverse(d, 3);
+    bips = _bipnombre;
+    clic(c, 0);
+    EXPECT_EQ(_bipnombre, bips + 1);
+    EXPECT_EQ(g.celltable[d].possuser, 1 << 2);
+}
+
+TEST_F(Play, ClickingAGivenSelectsItsValueAndClicksItsDigit) {
+    charge(1);
+    short c = premierfixe();
+    ASSERT_GT(c, 0);
+    short w = g.getcaseval(c);
+    for (short v : {(short)0, (short)(w == 6 ? 1 : w + 1), w}) {
+        clics.clear();
+        long bips = _bipnombre;
+        clic(c, v);
+        EXPECT_EQ(_nombractu, w);
+        EXPECT_EQ(g.getcaseval(c), w);
+        EXPECT_TRUE(g.casestfixe(c));
+        EXPECT_EQ(clics, std::vector<short>{w});
+        EXPECT_EQ(_bipnombre, bips);
+    }
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+}
+
+TEST_F(Play, FillingTheLastCellOfASixCellGridSetsBravo) {
+    onehexagon(g);
+    g.ajustepossicase();
+    for (short c = 1; c <= 6; c++) {
+        EXPECT_EQ(_bravo, 0) << c;
+        clic(c, c);
+        ASSERT_EQ(g.getcaseval(c), c);
+    }
+    EXPECT_EQ(_bravo, 1);
+    EXPECT_EQ(_mgridraw, 1);
+}
+
+TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
+    charge(1);
+    short c = premierevide();
+    clic(c, permise(c));
+    // Same grid: message 1; No leaves the grid and its history.
+    reponse = 0;
+    EXPECT_EQ(grillecharger(nullptr, 1, "", 1), 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], message(1, "1"));
+    EXPECT_EQ(_boutondefaire.effectif(), 1);
+    EXPECT_FALSE(g.casestvide(c));
+    // Another grid: message 4; Yes loads it.
+    reponse = 1;
+    EXPECT_EQ(grillecharger(nullptr, 3, "", 1), 1);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1], message(4, "3"));
+    EXPECT_EQ(_grillenjeu, 3);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+}
+
+TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
+    charge(1);
+    short c = premierevide();
+    short v = permise(c);
+    clic(c, v);
+    gstring etat;
+    g.getactudata(3, etat);
+    _valuseram.padd(etat.text);
+    // Loaded again under another slot content, the saved value comes back at the first paint.
+    charge(2);
+    charge(1);
+    EXPECT_EQ(g.getcaseval(c), v);
+    EXPECT_FALSE(g.casestfixe(c));
+}
+
+TEST(PlayValue, SixSelectionsOfSixTurnTheNeighbourViewOn) {
+    _contranombre = 0;
+    _contraffi = 0;
+    for (int k = 1; k <= 7; k++) {
+        nombreclic(6);
+        EXPECT_EQ(_nombractu, 6);
+        EXPECT_EQ(_contranombre, k < 6 ? k : 6);
+        EXPECT_EQ(_contraffi, k >= 6 ? 1 : 0) << k;
+    }
+    nombreclic(0);
+    EXPECT_EQ(_nombractu, 0);
+    EXPECT_EQ(_contranombre, 0);
+    EXPECT_EQ(_contraffi, 0);
+    nombreclic(1);
+}
+
+TEST(PlaySlots, NamesFoundIgnoringCaseAndFreeSlots) {
+    for (short s = 1; s <= 15; s++) _grilleram[s].nom.set("");
+    EXPECT_EQ(librensimu(), 1);
+    EXPECT_EQ(existensimu("ab-1"), 0);
+    _grilleram[1].nom.set("x");
+    _grilleram[4].nom.set("AB-1");
+    EXPECT_EQ(existensimu("ab-1"), 4);
+    EXPECT_EQ(librensimu(), 2);
+    for (short s = 1; s <= 15; s++) _grilleram[s].nom.set("z");
+    EXPECT_EQ(librensimu(), 0);
+    EXPECT_EQ(existensimu("ab-1"), 0);
+    for (short s = 1; s <= 15; s++) _grilleram[s].nom.set("");
+}
+
+}  // namespace
