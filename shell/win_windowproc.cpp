@@ -1,0 +1,448 @@
+// The window procedure shared by the main and splash windows: messages, commands, clicks and the paint.
+#include <windows.h>
+
+#include "foundation/gstring.h"
+#include "foundation/heapstr.h"
+#include "foundation/rectangle.h"
+#include "foundation/scalars.h"
+#include "foundation/textsearch.h"
+#include "foundation/trace.h"
+#include "foundation/unscramble.h"
+#include "foundation/win_drawobjects.h"
+#include "foundation/win_startup.h"
+#include "foundation/xtexts.h"
+#include "shell/buttons.h"
+#include "shell/catalogue.h"
+#include "shell/chronos.h"
+#include "shell/cursors.h"
+#include "shell/drawsettings.h"
+#include "shell/gridpage.h"
+#include "shell/layers.h"
+#include "shell/messages.h"
+#include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/rulespages.h"
+#include "shell/splash.h"
+#include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
+#include "shell/windowshape.h"
+
+HINSTANCE _globalhinst = nullptr;
+
+namespace {
+
+// Message n of the current language in a box of the given kind: 0 OK, 1 yes/no, 2 OK/Cancel.
+byte boitemessage(short n, short kind, unsigned int style, const char* a = "", const char* b = "") {
+    gstring text;
+    createmsg(text, n, a, b);
+    if (kind == 1) return winboxouinon(text.text, style);
+    if (kind == 2) return winboxokcancel(text.text, style);
+    winvalider(text.text, style);
+    return 1;
+}
+
+// The device point of a client position, on the current output device.
+void pointdevice(LPARAM lparam, int* px, int* py, short* x, short* y) {
+    *px = (short)LOWORD(lparam);
+    *py = (short)HIWORD(lparam);
+    clientversdevice(*_pdevactu, *px, *py, x, y);
+}
+
+void fermeture(HWND window) {
+    chronometrer(0);
+    if (boitemessage(7, 1, 0x110))
+        DestroyWindow(window);
+    else
+        chronometrer(1);
+}
+
+void sequenceinfo() {
+    chronometrer(0);
+    gstring cells;
+    cells.set(vi(_grilleram[0].nbcells));
+    for (short n = 1; n <= 6; n++) {
+        short msg = messageinfo(n);
+        if (n == 6) {
+            boitemessage(msg, 0, 0x40);
+            break;
+        }
+        byte ok = msg == 6 ? boitemessage(msg, 2, 0x40, _grilleram[0].nom.text, cells.text)
+                           : boitemessage(msg, 2, 0x40);
+        if (!ok) break;
+    }
+    chronometrer(1);
+}
+
+void changetaille(short step) {
+    _taillechoisie = taillecommande(_taillechoisie, step);
+    reaffigri();
+    _raffiboutons = 1;
+    settailleprin(_taillechoisie);
+    killfenetrefond();
+    _ptgriactu->setmodaffi(_ptgriactu->displaymode);
+}
+
+void pagesregle(HWND window) {
+    if (_mode == 5) {
+        if (_grillenjeu >= 1) {
+            _mgridraw = grillecharger(window, _grillenjeu, "", 0);
+            _ptgriactu->setactudatabis(_grilluderval.text);
+            setmode(4);
+            _boutondefaire.setfrom(_faireniveau, _faireliste);
+            showwinboutons(SW_SHOW);
+            chronometrer(1);
+        } else {
+            setmode(1);
+            _boutondefaire.clear();
+        }
+        reaffigri();
+        return;
+    }
+    _contraffi = 0;
+    if (_grillenjeu >= 1) {
+        chronometrer(0);
+        _ptgriactu->getactudata(3, _grilluderval);
+        _faireniveau = _boutondefaire.moveto(_faireliste);
+    }
+    _reglepage = _reglepadeb;
+    setmode(5);
+    _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
+    showwinboutons(SW_HIDE);
+    fenetraffiregle(window);
+    reaffigri();
+}
+
+void commande(HWND window, short id) {
+    switch (id) {
+    case 2: case 3: case 4: case 5: decalagribouton(id); break;
+    case 7: nombreclic(5); break;
+    case 8: nombreclic(2); break;
+    case 10: refaitaction(0); reaffigri(); break;
+    case 11: refaitaction(1); reaffigri(); break;
+    case 12: changetaille(10); break;
+    case 14: sequenceinfo(); break;
+    case 15: changetaille(-10); break;
+    case 16: nombreclic(4); break;
+    case 17: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
+    case 18: pagesregle(window); break;
+    case 19: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
+    case 20: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
+    case 21:
+        chronometrer(0);
+        if (boitemessage(8, 1, 0x130)) {
+            _ptgriactu->retourafixe();
+            reaffigri();
+            _boutondefaire.clear();
+            if (_grillenjeu >= 0 && _grillenjeu < 6) _resolutime[_grillenjeu].clear();
+        }
+        chronometrer(1);
+        break;
+    case 23:
+        chronometrer(0);
+        if (boitemessage(9, 1, 0x20) && _grillenjeu > 0) {
+            gstring etat;
+            _ptgriactu->getactudata(3, etat);
+            memogrilluser(_grillenjeu, etat.text);
+            ecriparamusernew();
+        }
+        chronometrer(1);
+        break;
+    case 24: nombreclic(6); break;
+    case 25: nombreclic(3); break;
+    case 26: nombreclic(1); break;
+    case 27: nombreclic(0); break;
+    case 28: _mgridraw = grillecharger(window, 5, "", 1); break;
+    case 29: _mgridraw = grillecharger(window, 2, "", 1); break;
+    case 30: _mgridraw = grillecharger(window, 4, "", 1); break;
+    case 31: _mgridraw = grillecharger(window, 3, "", 1); break;
+    case 32: _mgridraw = grillecharger(window, 1, "", 1); break;
+    case 34:
+        _globish = 1 - _globish;
+        chronometrer(0);
+        winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), 0x40);
+        chronometrer(1);
+        break;
+    default: break;   // 0, 1, 6, 9, 13, 22, 33 and above 34 do nothing
+    }
+}
+
+void mouvement(LPARAM lparam) {
+    static gstring gruplico;
+    fixecursouris(1);
+    if (_mode == 5) return;
+    pointdevice(lparam, &_mxdown, &_mydown, &_screenmovex, &_screenmovey);
+    short cell = _ptgriactu->caseproche(_screenmovex, _screenmovey);
+    gstring caption;
+    if (cell > 0) _ptgriactu->ecricalignouv(caption, 1, cell, _xblanc);
+    if (!strugal(caption.text, gruplico.text)) {
+        gruplico.gset(caption);
+        if (_hbtlicolo) SetWindowTextA(_hbtlicolo, gruplico.text);
+    }
+    if (cell > 0)
+        _souronhexa = 0;
+    else
+        _souronhexa = _ptgriactu->hexapartproche(_screenmovex, _screenmovey) > 0 ? 1 : 0;
+}
+
+void clicgauche(LPARAM lparam) {
+    pointdevice(lparam, &_mxup, &_myup, &_screenupx, &_screenupy);
+    const byte actives[4] = {_flechokdroite, _flechokgauche, _flechokhaut, _flechokbas};
+    const short boutons[4] = {3, 2, 4, 5};
+    byte pris = 0;
+    for (short k = 0; k < 4; k++) {
+        if (actives[k] && dansfleche(_mxup, _myup, _posifleche[k])) {
+            decalagribouton(boutons[k]);
+            pris = 1;
+        }
+    }
+    if (pris) return;
+    short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
+    short point = _ptgriactu->pointproche(_screendownx, _screendowny);
+    if (_mode != 4) return;
+    if (cell > 0) {
+        _casactu = cell;
+        reaffigri();
+        _ptgriactu->ajustepossicase();
+        posevaleur();
+        return;
+    }
+    if (point <= 0) return;
+    short genre = genreclicpoint(_screendownx, _screendowny, _screenupx, _screenupy);
+    if (genre == 1) {
+        decalagrisouris((short)(_screenupx - _screendownx), (short)(_screenupy - _screendowny));
+    } else if (genre == 2) {
+        marquepointclic(point);
+        reaffigri();
+    }
+}
+
+void clicdroit(LPARAM lparam) {
+    _mxup = (short)LOWORD(lparam);
+    _myup = (short)HIWORD(lparam);
+    clientversdevice(*_pdevactu, _mxdown, _mydown, &_screendownx, &_screendowny);
+    if (_mode != 4) return;
+    short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
+    if (cell <= 0) return;
+    _casactu = cell;
+    reaffigri();
+    structcase& c = _ptgriactu->celltable[cell];
+    if (_cavipozerini == 0 && c.possuser == 0) {
+        c.possuser = 63;
+        return;
+    }
+    short n = _ptgriactu->possiproche(cell, _screendownx, _screendowny);
+    if (n > 0) {
+        _ptgriactu->possinverse(cell, n);
+        reaffigri();
+    }
+}
+
+// The three layers composed off screen, then copied to the window.
+void couches(HWND window, HDC paintdc) {
+    cladevout& dev = *_pdevactu;
+    HDC memfond = CreateCompatibleDC(paintdc);
+    HGDIOBJ oldfond = nullptr;
+    if (_grifondcreated) {
+        oldfond = SelectObject(memfond, _grillefond);
+        dev.hdc = memfond;
+    } else {
+        creagrillefond(window, paintdc);
+        oldfond = SelectObject(memfond, _grillefond);
+        dev.hdc = memfond;
+        _grilleram[0].dessingrifond(dev, 0, 0xff0000, 0xff0000);
+    }
+    creagrilletout(window, paintdc);
+    HDC memtout = CreateCompatibleDC(paintdc);
+    HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
+    dev.hdc = memtout;
+    BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
+    if (_mode != 5) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    _grilleram[0].setlocagrideux(0, dev);
+    if (_mode == 4) {
+        hexaplacer(_hexantepen, 0x00a5ff);
+        hexaplacer(_hexavantder, 0x00ff00);
+        hexaplacer(_hexadernier, 0x0000ff);
+    }
+    if (_griderriere) {
+        _griderriere = 0;
+        taillegrifen();
+    }
+    appliqueregprin(window);
+    BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
+    dev.hdc = paintdc;
+    SelectObject(memtout, oldtout);
+    SelectObject(memfond, oldfond);
+    DeleteDC(memtout);
+    DeleteDC(memfond);
+    if (_visiblune) {
+        ShowWindow(_fenetredem, SW_HIDE);
+        _visiblune = 0;
+    }
+    ShowWindow(window, SW_SHOW);
+}
+
+// The button column's background, the current value, the version, the level and the grid-in-play mark.
+void colonnejeu() {
+    cladevout& dev = *_pdevactu;
+    dev.setgeocrayonpix(1, 0);
+    dev.setcreabrosse(0xffff00);
+    Rectangle(dev.hdc, _xprembou - 10, 0, _xprembou + 40, _ysuibou + 10);
+    _mapolice.useon(dev.hdc);
+    _mapolice.createbis(24, 8, 0, 0, 600, "Times New Roman");
+    _mapolice.colornoback(0xff00ff);
+    dev.ecripixab(_bt3x, _bt3y, vi(_nombractu), 1);
+    _mapolice.createbis(16, 5, 0, 0, 600, "Arial");
+    _mapolice.colornoback(0xff0000);
+    gstring texte;
+    texte.set("V.", vi(_proversion));
+    texte.cat(".", vi(_sousversion));
+    dev.ecripixab((short)(_gr6x + 5), _versy, texte.text, 1);
+    gstring niveau;
+    _grilleram[0].libgriniveaubis(niveau, 11, 0);
+    texte.set("Niv.", niveau.text);
+    dev.ecripixab((short)(_gr6x + 5), _gr6y, texte.text, 1);
+    dev.ecripixab((short)(_gr6x + 26), (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou)), "*", 1);
+    _mapolice.enduse();
+}
+
+void peinture(HWND window) {
+    PAINTSTRUCT ps;
+    sablierdeb();
+    HDC dc = BeginPaint(window, &ps);
+    getalldevice(dc);
+    if (!_posiregok) {
+        recalcureg(window);
+        _griderriere = 0;
+        taillegrifen();
+        mainwinposornot();
+    }
+    bondevactu();
+    _pdevactu->hdc = dc;
+    if (_effacetout) {
+        _effacetout = 0;
+        verifenetrefond(window, dc);
+    }
+    clagripage& g = _grilleram[0];
+    g.indicedev = 0;
+    g.setindice(0);
+    g.setdevice(0, _pdevactu);
+    g.sizemmf = _kasemilli;
+    g.charpx = _pdevactu->ammxtopix(_kasemilli);
+    if (_messaboucle) couches(window, dc);
+    if (_mode == 5)
+        wpaintpagederegle();
+    else
+        wpaintgrillajouer();
+    if (_mode == 4) colonnejeu();
+    ShowWindow(window, SW_SHOW);
+    EndPaint(window, &ps);
+    sablierfin();
+    if (_flechaide && (_flechokdroite || _flechokgauche || _flechokhaut || _flechokbas)) {
+        _flechaide = 0;
+        boitemessage(2, 0, 0x40);
+    }
+    if (_bravo) {
+        Beep(800, 80);
+        Beep(1200, 35);
+        Beep(1600, 35);
+        chronometrer(0);
+        boitemessage(5, 0, 0x40, vi(_grillenjeu));
+        _bravo = 0;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    wigardemessage garde;
+    if (window == nullptr)
+        _quellefen = 5;
+    else if (window == _hwndmainwin)
+        _quellefen = 2;
+    else if (window == _fenetredem)
+        _quellefen = 1;
+    else
+        _quellefen = 0;
+    wiraz();
+    LRESULT result = 0;
+    switch (message) {
+    case WM_CREATE:
+        if (_quicreafen == 2) {
+            getsizefenetre(window);
+            _devoutok = 0;
+            retourcentre();
+            if (_avechrono) SetTimer(window, 1, _chronodelai, nullptr);
+        }
+        _quicreafen = 0;
+        result = 1;
+        break;
+    case WM_DESTROY:
+        if (_quellefen == 2) {
+            KillTimer(window, 1);
+            destrucursou();
+            PostQuitMessage(0);
+        }
+        break;
+    case WM_PAINT:
+        if (_quellefen == 1) {
+            PAINTSTRUCT ps;
+            paintimademarre(&ps);
+        }
+        else if (_quellefen == 2)
+            peinture(window);
+        else
+            return DefWindowProcA(window, message, wparam, lparam);
+        result = 1;
+        break;
+    case WM_CLOSE:
+        if (_quellefen == 1) {
+            if (_visiblune) DestroyWindow(window);
+        } else if (_quellefen == 2) {
+            fermeture(window);
+        }
+        break;
+    case WM_ERASEBKGND: break;
+    case WM_SETCURSOR: result = 1; break;
+    case WM_COMMAND:
+        if (HIWORD(wparam) == 0) {
+            if (_boutignore > 0) {
+                Beep(800, 5);
+                Beep(1200, 5);
+            } else {
+                boutonbloquer();
+                commande(window, (short)LOWORD(wparam));
+                boutonlaisser();
+            }
+        }
+        break;
+    case WM_TIMER:
+        if (LOWORD(wparam) == 1) affichronocourt();
+        break;
+    case WM_MOUSEMOVE: mouvement(lparam); break;
+    case WM_LBUTTONDOWN:
+        pointdevice(lparam, &_mxdown, &_mydown, &_screendownx, &_screendowny);
+        result = 1;
+        break;
+    case WM_LBUTTONUP:
+        clicgauche(lparam);
+        result = 1;
+        break;
+    case WM_RBUTTONDOWN:
+        _mxdown = (short)LOWORD(lparam);
+        _mydown = (short)HIWORD(lparam);
+        result = 1;
+        break;
+    case WM_RBUTTONUP: clicdroit(lparam); break;
+    case WM_MOVING:
+        getwinposition(window);
+        result = 1;
+        break;
+    default: return DefWindowProcA(window, message, wparam, lparam);
+    }
+    if (_mgridraw && _quellefen == 2 && _bloquegripaint == 0) {
+        _mgridraw = 0;
+        if (_prinafficher) lancerunpaint(_hwndmainwin);
+    }
+    return result;
+}

@@ -1,0 +1,108 @@
+// Starts the game from a scratch directory, waits for its main window, answers its close question "No" then
+// "Yes", and checks that it ends; exit code 0 on success, the failure printed otherwise.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+PROCESS_INFORMATION child = {};
+
+int echec(const char* what) {
+    std::printf("FAIL: %s\n", what);
+    if (child.hProcess) {
+        TerminateProcess(child.hProcess, 99);
+        WaitForSingleObject(child.hProcess, 5000);
+    }
+    return 1;
+}
+
+// The first visible window of the child's thread of the given class, or null.
+struct recherche {
+    DWORD thread;
+    const char* classe;
+    HWND found;
+};
+
+BOOL CALLBACK parfenetre(HWND w, LPARAM lp) {
+    recherche* r = reinterpret_cast<recherche*>(lp);
+    char name[64] = "";
+    GetClassNameA(w, name, sizeof name);
+    if (std::strcmp(name, r->classe) == 0 && IsWindowVisible(w)) {
+        r->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND attendboite(DWORD ms) {
+    for (DWORD t = 0; t < ms; t += 100) {
+        recherche r = {child.dwThreadId, "#32770", nullptr};
+        EnumThreadWindows(child.dwThreadId, parfenetre, reinterpret_cast<LPARAM>(&r));
+        if (r.found) return r.found;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return echec("usage: program_probe <program> <expected name>");
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string dir = std::string(temp) + "hexaprobe" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(dir.c_str(), nullptr);
+    std::string exe = dir + "\\" + argv[2] + ".exe";
+    if (!CopyFileA(argv[1], exe.c_str(), FALSE)) return echec("copy of the program");
+
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::string cmd = "\"" + exe + "\"";
+    if (!CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &child))
+        return echec("program start");
+
+    HWND main = nullptr;
+    for (int t = 0; t < 300 && !main; t++) {
+        main = FindWindowA("DemoRIVU", argv[2]);
+        if (!main) {
+            if (WaitForSingleObject(child.hProcess, 100) == WAIT_OBJECT_0) return echec("program ended at start-up");
+        }
+    }
+    if (!main) return echec("no main window");
+    DWORD pid = 0;
+    GetWindowThreadProcessId(main, &pid);
+    if (pid != child.dwProcessId) return echec("main window of another process");
+
+    // Any information box of the first paint (the scroll-arrow help) is acknowledged first.
+    Sleep(1500);
+    if (HWND help = attendboite(200)) PostMessageA(help, WM_COMMAND, IDOK, 0);
+    Sleep(300);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    HWND box = attendboite(10000);
+    if (!box) return echec("no close question");
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+    Sleep(500);
+    if (WaitForSingleObject(child.hProcess, 1000) == WAIT_OBJECT_0) return echec("program ended after No");
+    if (!IsWindow(main)) return echec("main window gone after No");
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    box = attendboite(10000);
+    if (!box) return echec("no second close question");
+    PostMessageA(box, WM_COMMAND, IDYES, 0);
+    if (WaitForSingleObject(child.hProcess, 15000) != WAIT_OBJECT_0) return echec("program still running after Yes");
+    DWORD code = 1;
+    GetExitCodeProcess(child.hProcess, &code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    DeleteFileA(exe.c_str());
+    std::string para = dir + "\\" + argv[2] + ".TXT";
+    DeleteFileA(para.c_str());
+    RemoveDirectoryA(dir.c_str());
+    if (code != 0) return echec("exit code not 0");
+    std::printf("ok\n");
+    return 0;
+}
