@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     Sleep(1500);
     if (HWND help = attendboite(200)) PostMessageA(help, WM_COMMAND, IDOK, 0);
     Sleep(300);
+    // Created hidden, the main window is shown by its first layered paint.
+    if (!IsWindowVisible(main)) return echec("main window never shown");
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     HWND box = attendboite(10000);
