@@ -1,9 +1,11 @@
 #!/bin/bash
-# Creates a fresh 32-bit Wine prefix at $1 tuned for unattended runs, and leaves a persistent wineserver running.
-# Tests run on Wine's null display driver: windows, timers and message boxes work without an X server.
-# The caller stops it with: WINEPREFIX=$1 wineserver -k
+# Creates a fresh 32-bit Wine prefix at $1. With "test" (the default) it is tuned for unattended runs on
+# Wine's null display driver (windows, timers and message boxes work without an X server) and leaves a
+# persistent wineserver running, which the caller stops with: WINEPREFIX=$1 wineserver -k.
+# With "play" it keeps the X display driver, for the game on a real or virtual display.
 set -euo pipefail
 prefix=$(realpath -m "$1")
+mode=${2:-test}
 rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i </dev/null >/dev/null 2>&1
@@ -14,9 +16,6 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
 
-[HKEY_CURRENT_USER\Software\Wine\Drivers]
-"Graphics"="null"
-
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 
@@ -24,9 +23,13 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Arial"="Liberation Sans"
 REG
+if [ "$mode" = test ]; then
+  printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' >>"$reg"
+fi
 wine regedit /S "$reg" </dev/null >/dev/null 2>&1
 rm -f "$reg"
 wineserver -w
+[ "$mode" = test ] || exit 0
 # A persistent server whose services hold no pipe of ours, so each test program starts quickly.
 wineserver -k || true
 wineserver -p
