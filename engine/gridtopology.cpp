@@ -357,40 +357,54 @@ struct Box {
 
 // A set of keys: a byte of six kind bits per lattice point over a reserved rectangle, where
 // neighbouring names are neighbouring bytes; keys outside it go to a hash set.
-struct PointSet {
+// A rectangle of lattice points held densely: reserved only when it is not much larger than the count
+// of names expected in it; points outside it have no cell.
+struct DenseRect {
     int x0 = 0, y0 = 0, w = 0, h = 0;
-    std::vector<uint8_t> bits;
-    KeySet extra;
-    bool anyextra = false;
 
-    // Reserves the rectangle unless it is much larger than the count of names expected in it.
-    void reserve(const Box& b, size_t expected) {
-        if (b.empty()) return;
+    // The number of cells reserved, 0 when the rectangle is empty or too sparse.
+    size_t reserve(const Box& b, size_t expected) {
+        if (b.empty()) return 0;
         uint64_t bw = (uint64_t)(b.x1 - b.x0 + 1), bh = (uint64_t)(b.y1 - b.y0 + 1);
-        if (bw * bh > 64 * (uint64_t)expected + 4096) return;
+        if (bw * bh > 64 * (uint64_t)expected + 4096) return 0;
         x0 = b.x0;
         y0 = b.y0;
         w = (int)bw;
         h = (int)bh;
-        bits.assign((size_t)(bw * bh), 0);
+        return (size_t)(bw * bh);
     }
-    uint8_t* byte(Key k) {
+    // The cell of the point of k, or false when it lies outside.
+    bool cell(Key k, size_t& i) const {
         unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
-        return x < (unsigned)w && y < (unsigned)h ? &bits[(size_t)y * (size_t)w + x] : nullptr;
+        if (x >= (unsigned)w || y >= (unsigned)h) return false;
+        i = (size_t)y * (size_t)w + x;
+        return true;
+    }
+};
+
+struct PointSet {
+    DenseRect rect;
+    std::vector<uint8_t> bits;
+    KeySet extra;
+    bool anyextra = false;
+
+    void reserve(const Box& b, size_t expected) {
+        if (size_t n = rect.reserve(b, expected)) bits.assign(n, 0);
     }
     bool insert(Key k) {
-        if (uint8_t* b = byte(k)) {
+        size_t i;
+        if (rect.cell(k, i)) {
             uint8_t bit = (uint8_t)(1u << keykind(k));
-            if (*b & bit) return false;
-            *b |= bit;
+            if (bits[i] & bit) return false;
+            bits[i] |= bit;
             return true;
         }
         anyextra = true;
         return extra.insert(k);
     }
     bool count(Key k) const {
-        unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
-        if (x < (unsigned)w && y < (unsigned)h) return (bits[(size_t)y * (size_t)w + x] >> keykind(k)) & 1;
+        size_t i;
+        if (rect.cell(k, i)) return (bits[i] >> keykind(k)) & 1;
         return anyextra && extra.count(k);
     }
 };
@@ -398,30 +412,24 @@ struct PointSet {
 // Texts of names written once and copied after, over a reserved rectangle; names outside it are
 // written each time.
 struct NameCache {
-    int x0 = 0, y0 = 0, w = 0, h = 0;
+    DenseRect rect;
     std::vector<uint32_t> at;   // 1 + offset in arena, per point and kind; 0 not written yet
     std::vector<uint8_t> lens;
     Line arena;
 
     void reserve(const Box& b, size_t expected) {
-        if (b.empty()) return;
-        uint64_t bw = (uint64_t)(b.x1 - b.x0 + 1), bh = (uint64_t)(b.y1 - b.y0 + 1);
-        if (bw * bh > 64 * (uint64_t)expected + 4096) return;
-        x0 = b.x0;
-        y0 = b.y0;
-        w = (int)bw;
-        h = (int)bh;
-        at.assign((size_t)(bw * bh * 6), 0);
-        lens.assign(at.size(), 0);
+        if (size_t n = rect.reserve(b, expected)) {
+            at.assign(n * 6, 0);
+            lens.assign(at.size(), 0);
+        }
     }
     void put(Line& out, Key k) {
-        unsigned x = (unsigned)(keyx(k) - x0), y = (unsigned)(keyy(k) - y0);
-        int kind = keykind(k);
-        if (x >= (unsigned)w || y >= (unsigned)h) {
+        size_t i;
+        if (!rect.cell(k, i)) {
             appendname(out, k);
             return;
         }
-        size_t i = ((size_t)y * (size_t)w + x) * 6 + (size_t)kind;
+        i = i * 6 + (size_t)keykind(k);
         if (!at[i]) {
             size_t from = arena.size();
             appendname(arena, k);
