@@ -5,34 +5,16 @@
 
 #include "foundation/win_drawobjects.h"
 #include "shell/outputdevice.h"
+#include "tests/win/memorysurface.h"
 
 // A 32-bit memory bitmap of w x h pixels (400 x 300 unless told) filled with one colour, and a device at
 // 100 dpi whose centre and local origin are the middle pixel, (200, 150) by default.
-struct DeviceSurface {
-    HDC dc;
-    HBITMAP bmp;
-    HGDIOBJ old;
+struct DeviceSurface : Surface {
     int w, h;
     cladevout d;
 
     explicit DeviceSurface(COLORREF fill = RGB(255, 255, 255), int width = 400, int height = 300)
-        : w(width), h(height) {
-        HDC screen = GetDC(nullptr);
-        dc = CreateCompatibleDC(screen);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void *bits = nullptr;
-        bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        ReleaseDC(nullptr, screen);
-        old = SelectObject(dc, bmp);
-        RECT r = {0, 0, w, h};
-        HBRUSH b = CreateSolidBrush(fill);
-        FillRect(dc, &r, b);
-        DeleteObject(b);
+        : Surface(width, height, fill), w(width), h(height) {
         d.hdc = dc;
         d.setdpi(100, 100);
         d.setfeuillepix((short)w, (short)h);
@@ -44,9 +26,6 @@ struct DeviceSurface {
         _moncrayon.clear();
         _mabrosse.clear();
         _mapolice.clear();
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        DeleteObject(bmp);
     }
     DeviceSurface(const DeviceSurface &) = delete;
     DeviceSurface &operator=(const DeviceSurface &) = delete;
@@ -57,7 +36,6 @@ struct DeviceSurface {
         d.setcreabrosse(fill);
     }
 
-    COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
     // The pixel of device point (x, y) from the local origin, y up.
     COLORREF dev(int x, int y) const { return GetPixel(dc, d.locx + x, d.locy - y); }
     // Pixels of colour c in window column x, or in window row y.
