@@ -20,17 +20,6 @@ namespace {
 
 const COLORREF kCyan = RGB(0, 255, 255);
 
-// Header of a bottom-up 32-bit bitmap of w x h pixels.
-BITMAPINFO info32(int w, int h) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    return bi;
-}
-
 // A memory surface of the rules client size filled with one colour.
 struct PageSurface : DeviceSurface {
     explicit PageSurface(COLORREF fill = kWhite) : DeviceSurface(fill, 800, 600) {}

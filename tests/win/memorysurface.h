@@ -1,3 +1,14 @@
+// Header of a bottom-up 32-bit bitmap of w x h pixels.
+inline BITMAPINFO info32(int w, int h) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    return bi;
+}
+
 // A memory device context drawing into a 32-bit bitmap, shared by the drawing tests that read pixels back.
 #pragma once
 
@@ -11,12 +22,7 @@ struct Surface {
     Surface(int w, int h, COLORREF fill) {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+        BITMAPINFO bi = info32(w, h);
         void *bits = nullptr;
         bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         ReleaseDC(nullptr, screen);
