@@ -165,13 +165,18 @@ void cladevout::locapop() {
     originstack.set(originstack.text); // back to a block of exactly its size
 }
 
+// What both copies take: the context, the name, the resolution and the centre.
+static void copydevicehead(cladevout &dst, const cladevout &src) {
+    dst.hdc = src.hdc;
+    dst.nomdev.set(src.nomdev.text);
+    dst.dpix = src.dpix;
+    dst.centrex = src.centrex;
+    dst.dpiy = src.dpiy;
+    dst.centrey = src.centrey;
+}
+
 void cladevout::copyfromall(cladevout &src) {
-    hdc = src.hdc;
-    nomdev.set(src.nomdev.text);
-    dpix = src.dpix;
-    centrex = src.centrex;
-    dpiy = src.dpiy;
-    centrey = src.centrey;
+    copydevicehead(*this, src);
     pdfdriver = src.pdfdriver;
     setfeuillepix(src.feuillewpx, src.feuillehpx);
     setpagepix(src.pagewpx, src.pagehpx);
@@ -183,12 +188,7 @@ void cladevout::copyfromall(cladevout &src) {
 }
 
 void cladevout::copyfrompart(cladevout &src) {
-    hdc = src.hdc;
-    nomdev.set(src.nomdev.text);
-    dpix = src.dpix;
-    centrex = src.centrex;
-    dpiy = src.dpiy;
-    centrey = src.centrey;
+    copydevicehead(*this, src);
     mmajuste();
 }
 
