@@ -1,6 +1,8 @@
 // Grid design tool: prints the catalogue's grids with their solutions and ratings, and designs new grids.
 //
 //   gridtool [table] [file]                            one row per catalogue grid of the file
+//   gridtool solution ID [file]                        the solution of grid ID: one line per cell, its
+//       number, name and value, "given" for the givens at the grid's level
 //   gridtool design ID SHAPE SIZE SYM TIER SEED [TRIES]
 //       SHAPE hex (SIZE = radius in hexagons) or blob (SIZE = number of hexagons, SYM = 1, 2, 3 or 6
 //       fold symmetry); TIER the hardest technique allowed (1 naked single .. 5 triple); prints the
@@ -67,6 +69,30 @@ int table(const char* path) {
     }
     std::printf("\n");
     return faults ? 1 : 0;
+}
+
+// ---- solution ----
+
+int solution(const char* id, const char* path) {
+    cataloguefile file;
+    const catalogueentry* entry = cataloguefind(id);
+    if (!entry || !file.read(path)) {
+        std::fprintf(stderr, "%s: no grid %s\n", path, id);
+        return 1;
+    }
+    clagririvu g;
+    cataloguebuild(g, file.lines(entry->id), entry->level);
+    gridrule rule;
+    rule.fromgrid(g);
+    std::vector<int> shown = gridshown(g);
+    solveresult sr = solvecount(rule, shown, 2);
+    if (sr.solutions != 1 || !sr.complete) {
+        std::fprintf(stderr, "grid %s has no single solution\n", entry->id);
+        return 1;
+    }
+    for (int i = 0; i < rule.nbcells; i++)
+        std::printf("%d %s %d%s\n", i + 1, rule.names[i].c_str(), sr.first[i], shown[i] > 0 ? " given" : "");
+    return 0;
 }
 
 // ---- shapes: sets of hexagon centres x·A + y·B ----
@@ -329,6 +355,7 @@ int main(int argc, char** argv) {
     _interdimini = 1;   // the game's defaults switch the opposite-cell rule off
     if (argc >= 2 && std::strcmp(argv[1], "design") == 0) return designgrid(argc, argv);
     const char* path = HEXA_GRIDS_FILE;
+    if (argc >= 3 && std::strcmp(argv[1], "solution") == 0) return solution(argv[2], argc >= 4 ? argv[3] : path);
     if (argc >= 2 && std::strcmp(argv[1], "table") == 0) {
         if (argc >= 3) path = argv[2];
     } else if (argc >= 2) {

@@ -8,6 +8,9 @@ prefix=$(realpath -m "$1")
 mode=${2:-test}
 rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Made without a display, so that Wine shows no window while it prepares the prefix ("The Wine
+# configuration is being updated"), and before anything is started in it.
+unset DISPLAY
 wineboot -i </dev/null >/dev/null 2>&1
 reg=$(mktemp --suffix=.reg)
 cat >"$reg" <<'REG'

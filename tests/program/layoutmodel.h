@@ -1,0 +1,51 @@
+// The game's layout as its own engine and shell code computes it, so that the driver finds cells and buttons
+// on the screen: a grid loaded at a cell size, laid out for the live main window, its cells' centres, pencil
+// mark slots and values, and the controls of the button column.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "shell/buttons.h"
+
+class clagripage;
+
+// Sets the engine's tables and the game's start-up defaults in the driver (once).
+void modeleinit();
+
+struct disposition {
+    short grille = 1;    // grid number 1..5
+    short taille = 40;   // cell size in pixels
+    float decalx = 0;    // scroll offsets in cells, as the game keeps them
+    float decaly = 0;
+
+    // Grid n (its catalogue id from the game's grid-name list) at the cell size, with a play-state string
+    // queued as the game queues a saved one.
+    void charge(short n, short px, const char* etat = "");
+    // Lays the grid out for the live main window (its position and client offsets) as the game's paint does.
+    void calcule();
+    clagripage& g() const;
+    short nbcases() const;
+    // Centre of a cell and of one of its pencil-mark slots (1..6), in screen pixels.
+    POINT centre(short cellule) const;
+    POINT marque(short cellule, short v) const;
+    byte donnee(short cellule) const;      // a given after the level
+    short valeur(short cellule) const;     // its value, 0 when empty
+    // The cell caption the game writes when the pointer is over the cell.
+    std::string legende(short cellule) const;
+    // The catalogue id of the grid.
+    std::string nom() const;
+    // A screen point lies inside the window region the layout gives.
+    bool danslaregion(POINT ecran) const;
+    // The window size the layout asks for.
+    SIZE fenetre() const;
+    // Scroll arrows (0 right, 1 left, 2 up, 3 down): active, and the centre of the hit rectangle on the screen.
+    bool fleche(int k) const;
+    POINT centrefleche(int k) const;
+};
+
+// Centre of a control of the button column on the screen (bo_* of shell/buttons.h).
+POINT bouton(int index);
+// The live control at that place of the column (its window), null when none.
+HWND controle(int index);
