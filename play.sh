@@ -12,13 +12,26 @@ cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXA_TESTS=OFF \
 cmake --build build-game -j "$(nproc)" --target hexapuzzle
 
 export WINEPREFIX="${HEXA_WINEPREFIX:-$HOME/.hexapuzzle-wine}" WINEARCH=win32 WINEDEBUG=-all
-[ -f "$WINEPREFIX/system.reg" ] || "$here/tools/wine-prefix.sh" "$WINEPREFIX" play
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix is ready before the game shows: made on first use, brought up to date after a Wine upgrade,
+# both without a display, so that Wine's own "configuration is being updated" window never comes up.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Preparing the Wine prefix $WINEPREFIX (once)..." >&2
+  "$here/tools/wine-prefix.sh" "$WINEPREFIX" play
+elif [ "$(cat "$WINEPREFIX/.hexa-wine-version" 2>/dev/null)" != "$(wine --version)" ]; then
+  echo "Updating the Wine prefix $WINEPREFIX for $(wine --version)..." >&2
+  env -u DISPLAY wineboot -u </dev/null >/dev/null 2>&1
+  wineserver -w
+  wine --version >"$WINEPREFIX/.hexa-wine-version"
+fi
 
 # The game runs under its own file name in its folder (it would otherwise copy itself there first).
 game="${HEXA_GAME_DIR:-$HOME/Hexapuzzle}"
 mkdir -p "$game"
 cp build-game/shell/hexapuzzle.exe "$game/Hexapuzzle91.exe"
 cd "$game"
+# The game runs in the foreground: this command returns when the game is closed ("X" or the close box,
+# answered Yes).
 if [ -n "${DISPLAY:-}" ]; then
   exec wine Hexapuzzle91.exe
 else

@@ -2,7 +2,8 @@
 # Installs, as root on Debian 12, every package the build, the tests and the game need (nothing when all are there).
 set -euo pipefail
 pkgs=(g++ cmake ninja-build googletest libbenchmark-dev clang libclang-rt-14-dev
-      g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool imagemagick fonts-liberation2)
+      g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool imagemagick fonts-liberation2
+      fonts-wine)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

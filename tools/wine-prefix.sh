@@ -32,6 +32,8 @@ fi
 wine regedit /S "$reg" </dev/null >/dev/null 2>&1
 rm -f "$reg"
 wineserver -w
+# The Wine version the prefix was made with: play.sh updates the prefix, without a display, when it changes.
+wine --version >"$prefix/.hexa-wine-version"
 [ "$mode" = test ] || exit 0
 # A persistent server whose services hold no pipe of ours, so each test program starts quickly.
 wineserver -k || true

@@ -32,8 +32,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < _nbscenarios; i++) {
         const scenario& s = _scenarios[i];
         if (std::strcmp(s.nom, argv[1]) != 0) continue;
-        s.jouer(c);
+        try {
+            s.jouer(c);
+        } catch (const echecscenario& e) {
+            rapporte(e, "failure");
+            return 1;
+        }
         arrete();
+        if (_constats) return 1;
         std::printf("ok: %s\n", s.nom);
         return 0;
     }

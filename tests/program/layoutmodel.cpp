@@ -89,6 +89,28 @@ POINT disposition::marque(short cellule, short v) const {
     return ecranclient(_fenecrout.locx + x, _fenecrout.locy - y);
 }
 
+void disposition::defile(short b) {
+    _decalagrilladroite = decalx;
+    _decalagrillenhaut = decaly;
+    decalagribouton(b);
+    decalx = _decalagrilladroite;
+    decaly = _decalagrillenhaut;
+    calcule();
+}
+
+void disposition::glisse(short dx, short dy) {
+    _decalagrilladroite = decalx;
+    _decalagrillenhaut = decaly;
+    decalagrisouris(dx, dy);
+    decalx = _decalagrilladroite;
+    decaly = _decalagrillenhaut;
+    calcule();
+}
+
+POINT disposition::centrehexa(short h) const {
+    return ecranclient(_fenecrout.locx + g().gethexacentrix(h), _fenecrout.locy - g().gethexacentry(h));
+}
+
 byte disposition::donnee(short cellule) const { return g().casestfixe(cellule); }
 
 short disposition::valeur(short cellule) const { return g().getcaseval(cellule); }

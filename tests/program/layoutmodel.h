@@ -40,6 +40,12 @@ struct disposition {
     bool danslaregion(POINT ecran) const;
     // The window size the layout asks for.
     SIZE fenetre() const;
+    // The game's steps of its scroll offsets: an arrow command (2 left, 3 right, 4 up, 5 down) and a drag of
+    // (dx, dy) device pixels, y up; calcule() lays the grid out again.
+    void defile(short b);
+    void glisse(short dx, short dy);
+    // Centre of lattice point h, a complete hexagon's centre (no cell there), in screen pixels.
+    POINT centrehexa(short h) const;
     // Scroll arrows (0 right, 1 left, 2 up, 3 down): active, and the centre of the hit rectangle on the screen.
     bool fleche(int k) const;
     POINT centrefleche(int k) const;

@@ -87,13 +87,22 @@ void arrete() {
     }
 }
 
-void echec(const std::string& raison) {
+void echec(const std::string& raison) { throw echecscenario{raison}; }
+
+int _constats = 0;
+
+void constate(bool condition, const std::string& raison) {
+    if (condition) return;
+    _constats++;
     std::printf("FAIL: %s\n", raison.c_str());
-    std::string image = capture("failure");
+    std::printf("screenshot: %s\n", capture("check").c_str());
+}
+
+void rapporte(const echecscenario& e, const char* etiquette) {
+    std::printf("FAIL: %s\n", e.raison.c_str());
+    std::string image = capture(etiquette);
     std::printf("screenshot: %s\n", image.c_str());
-    std::fflush(stdout);
     arrete();
-    ExitProcess(1);
 }
 
 void verifie(bool condition, const std::string& raison) {

@@ -18,8 +18,18 @@ extern partie _jeu;
 // Folder of the screenshots (Windows path), set by the driver's entry.
 extern std::string _dossierimages;
 
-// Ends the scenario: prints the reason, keeps a screenshot, ends the game and exits with code 1.
+// A failed check: the driver's entry (or a scenario that goes on with its next case) reports it, keeps a
+// screenshot and ends the game.
+struct echecscenario {
+    std::string raison;
+};
 [[noreturn]] void echec(const std::string& raison);
+// A check whose failure is reported without ending the scenario, which goes on; the scenario fails at its end.
+void constate(bool condition, const std::string& raison);
+// The failures noted by constate so far.
+extern int _constats;
+// Reports a failure: its reason and a screenshot named after the label; the game is ended.
+void rapporte(const echecscenario& e, const char* etiquette);
 // A check of the scenario; its failure ends it through echec.
 void verifie(bool condition, const std::string& raison);
 // Saves the screen as a bitmap named after its label in the screenshot folder; returns the path.

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
+#include "shell/windowshape.h"
 #include "tests/program/layoutmodel.h"
 #include "tests/program/player.h"
 
@@ -126,23 +128,44 @@ void cliccase(const disposition& d, short c, bool droit = false) {
     clic(p.x, p.y, droit);
 }
 
+// The window size of a layout as the window system gives it: a window larger than the screen is cut to the
+// largest size the system lets a window with a caption have.
+SIZE tailleplacee(const disposition& d) {
+    SIZE s = d.fenetre();
+    if (s.cx > GetSystemMetrics(SM_CXMAXTRACK)) s.cx = GetSystemMetrics(SM_CXMAXTRACK);
+    if (s.cy > GetSystemMetrics(SM_CYMAXTRACK)) s.cy = GetSystemMetrics(SM_CYMAXTRACK);
+    return s;
+}
+
+// The main window laid out by the game as the model lays it out (the window's size tells it).
+void attendtaille(disposition& d) {
+    RECT r = {};
+    SIZE s = {};
+    bool taille = attend([&] {
+        d.calcule();
+        GetWindowRect(_jeu.principale, &r);
+        s = tailleplacee(d);
+        return r.right - r.left == s.cx && r.bottom - r.top == s.cy;
+    }, kattente);
+    verifie(taille, "the main window takes the size of the layout of grid " + vi(d.grille) + " at " + vi(d.taille) +
+                        " px: " + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + " for " + vi(s.cx) + " x " +
+                        vi(s.cy));
+}
+
 // Starts the game and waits for its main window laid out for grid n at cell size px.
 void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
     demarre(montre);
     attendprincipale(kattente);
     d.charge(n, px, etat);
-    RECT r;
-    SIZE s;
-    bool taille = attend([&] {
-        d.calcule();
-        GetWindowRect(_jeu.principale, &r);
-        s = d.fenetre();
-        return r.right - r.left == s.cx && r.bottom - r.top == s.cy;
-    }, kattente);
-    verifie(taille, "the main window takes the size of its layout: " + vi(r.right - r.left) + " x " +
-                        vi(r.bottom - r.top) + " for " + vi(s.cx) + " x " + vi(s.cy));
+    attendtaille(d);
     verifie(attend([&] { return legende() != nullptr && IsWindowVisible(legende()); }, kattente),
             "the button column is shown");
+}
+
+// The game started from a folder without parameter file: grid 1 at 40 px.
+void premierjeu(const contexte& ctx, disposition& d) {
+    prepare(ctx.programme, ctx.travail + "\\game", nullptr);
+    lance(d, 1, 40);
 }
 
 // The cells of the model: the first empty one, a given, and so on.
@@ -167,8 +190,18 @@ short permise(disposition& d, short c) {
     echec("cell " + vi(c) + " has a candidate");
 }
 
+// A value the cell allows, placed by its button and a click: it shows in the played colour. Returns the cell.
+short place(disposition& d, short c) {
+    short v = permise(d, c);
+    valeur(v);
+    cliccase(d, c);
+    verifie(attendencre(d, c, kjoue, true), "value " + vi(v) + " placed in cell " + vi(c) + " shows in magenta");
+    d.g().setcaseval(c, v);
+    return c;
+}
+
 // The solution of a grid printed by the grid tool: value by cell name.
-[[maybe_unused]] std::map<std::string, short> solution(const contexte& ctx, const char* id) {
+std::map<std::string, short> solution(const contexte& ctx, const char* id) {
     std::string sortie = ctx.travail + "\\solution.txt";
     SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
     HANDLE f = CreateFileA(sortie.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
@@ -201,6 +234,132 @@ short permise(disposition& d, short c) {
         p = fin + 1;
     }
     return valeurs;
+}
+
+
+std::string message(short type, const char* a = "", byte langue = 0) {
+    byte avant = _globish;
+    _globish = langue;
+    gstring t;
+    createmsg(t, type, a, "");
+    _globish = avant;
+    return t.text;
+}
+
+// Seconds of a chronometer text ("7s", "5mn 07s", "1h 05mn"), -1 when it reads none.
+long secondes(const std::string& t) {
+    long total = 0;
+    bool lu = false;
+    const char* p = t.c_str();
+    while (*p) {
+        if (*p < '0' || *p > '9') {
+            p++;
+            continue;
+        }
+        long n = std::strtol(p, const_cast<char**>(&p), 10);
+        long facteur = *p == 'j' ? 86400 : *p == 'h' ? 3600 : *p == 'm' ? 60 : 1;
+        total += n * facteur;
+        lu = true;
+    }
+    return lu ? total : -1;
+}
+
+bool _aideflechevue = false; // the scroll-arrow help is shown once per run of the game
+
+bool unefleche(const disposition& d) {
+    for (int k = 0; k < 4; k++)
+        if (d.fleche(k)) return true;
+    return false;
+}
+
+// A cell whose digit box lies wholly in the client area, inside the region and clear of the arrows.
+bool visible(const disposition& d, short c) {
+    POINT p = d.centre(c);
+    int r = d.taille / 4;
+    RECT client;
+    GetClientRect(_jeu.principale, &client);
+    POINT o = ecranclient(0, 0);
+    if (p.x - r < o.x || p.y - r < o.y || p.x + r >= o.x + client.right || p.y + r >= o.y + client.bottom) return false;
+    if (p.x - r < 0 || p.y - r < 0 || p.x + r >= GetSystemMetrics(SM_CXSCREEN) || p.y + r >= GetSystemMetrics(SM_CYSCREEN))
+        return false;
+    if (!d.danslaregion(POINT{p.x - r, p.y - r}) || !d.danslaregion(POINT{p.x + r, p.y + r})) return false;
+    for (int k = 0; k < 4; k++) {
+        POINT a = d.centrefleche(k);
+        if (unefleche(d) && std::abs(a.x - p.x) < 3 * d.taille && std::abs(a.y - p.y) < 3 * d.taille) return false;
+    }
+    return true;
+}
+
+// Every visible given in black, every visible empty cell without black ink; the count of visible givens.
+int donneesnoires(const disposition& d) {
+    int vues = 0;
+    for (short c = 1; c <= d.nbcases(); c++) {
+        if (!visible(d, c)) continue;
+        bool noir = encre(d, c, kdonnee) >= 6;
+        if (d.donnee(c)) {
+            if (!noir) return -1;
+            vues++;
+        } else if (d.valeur(c) == 0 && noir) {
+            return -1;
+        }
+    }
+    return vues;
+}
+
+// The main window laid out for the model's grid and size, the arrow help answered when the layout has
+// arrows, and the grid's givens where the layout puts them.
+void attendgrille(disposition& d) {
+    attendtaille(d);
+    if (unefleche(d) && !_aideflechevue) {
+        _aideflechevue = true;
+        std::string t = reponds(IDOK);
+        verifie(t == message(2, "", _globish), "the scroll-arrow help is shown once the arrows are on (\"" + t + "\")");
+    }
+    int vues = 0;
+    bool ok = attend([&] {
+        litecran();
+        vues = donneesnoires(d);
+        return vues > 0;
+    }, kattente);
+    verifie(ok, "grid " + vi(d.grille) + " (" + d.nom() + ") at " + vi(d.taille) + " px shows its givens in black where its layout puts them");
+}
+
+// Checksum of the client area right of the button column (the grid's part of the window).
+unsigned long long empreintegrille() {
+    RECT client;
+    GetClientRect(_jeu.principale, &client);
+    POINT a = ecranclient(_xprembou + 40, 0), b = ecranclient(client.right, client.bottom);
+    return empreinte(a.x, a.y, b.x, b.y);
+}
+
+// The same read twice in a row: the window is not being painted.
+unsigned long long empreintestable(unsigned long long (*lire)()) {
+    unsigned long long e = 0, avant = 1;
+    attend([&] {
+        litecran();
+        avant = e;
+        e = lire();
+        return e == avant;
+    }, kattente);
+    return e;
+}
+
+// The region the window has now, as its bounding box and a copy.
+HRGN regionfenetre() {
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(_jeu.principale, r) == ERROR) {
+        DeleteObject(r);
+        return nullptr;
+    }
+    return r;
+}
+
+void ferme() {
+    appuie(bo_quit);
+    reponds(IDYES);
+    DWORD code = 1;
+    verifie(attendfin(kattente, &code), "the game ends after \"X\" answered Yes");
+    verifie(code == 0, "the game ends with code 0 (" + vi((long)code) + ")");
 }
 
 // ---- scenarios ----
@@ -278,23 +437,18 @@ void premierdepart(const contexte& ctx) {
     POINT sous = ecranclient(_xprembou + 30, _ysuibou + 5);
     verifie(pixel(sous.x, sous.y) == kfondfenetre, "the button column's background at " + pt(sous));
 
-    verifie(texte, "the chronometer shows a text within one second of the window (it reads \"" + chronolu +
+    constate(texte, "the chronometer shows a text within one second of the window (it reads \"" + chronolu +
                        "\" after " + vi((long)apres) + " ms)");
 }
 
 // Values, refusals, erasing, givens, pencil marks, the eraser on marks, undo and redo, "S" and "F".
 void jeu(const contexte& ctx) {
-    prepare(ctx.programme, ctx.travail + "\\game", nullptr);
     disposition d;
-    lance(d, 1, 40);
+    premierjeu(ctx, d);
 
     // A value placed in an empty cell shows in the played colour.
-    short c1 = premiere(d, false);
-    short v1 = permise(d, c1);
-    valeur(v1);
-    cliccase(d, c1);
-    verifie(attendencre(d, c1, kjoue, true), "value " + vi(v1) + " placed in cell " + vi(c1) + " shows in magenta");
-    d.g().setcaseval(c1, v1);
+    short c1 = place(d, premiere(d, false));
+    short v1 = d.valeur(c1);
 
     // A refused value leaves its cell as it was.
     short c2 = 0, w = 0;
@@ -406,10 +560,502 @@ void jeu(const contexte& ctx) {
     }, kattente), "\"F\" answered Yes empties the played cells and keeps the givens");
 }
 
+
+// Each grid button asks first: No keeps the grid in play, Yes loads the grid of the button.
+void boutonsgrilles(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short enjeu = 1;
+    const short suite[] = {2, 3, 4, 5, 1, 1};
+    for (short n : suite) {
+        std::string question = message(n == enjeu ? 1 : 4, vi(n).c_str());
+        RECT avant, apres;
+        GetWindowRect(_jeu.principale, &avant);
+        unsigned long long grille = empreintestable(empreintegrille);
+        appuie(bo_griun + n - 1);
+        std::string t = reponds(IDNO);
+        verifie(t == question, "\"Gr" + vi(n) + "\" asks \"" + question + "\" (it asks \"" + t + "\")");
+        short c = premiere(d, true);
+        if (visible(d, c)) survole(d, c);
+        GetWindowRect(_jeu.principale, &apres);
+        verifie(EqualRect(&avant, &apres) && empreintestable(empreintegrille) == grille,
+                "\"Gr" + vi(n) + "\" answered No keeps grid " + vi(enjeu) + " as it was");
+        appuie(bo_griun + n - 1);
+        t = reponds(IDYES);
+        verifie(t == question, "\"Gr" + vi(n) + "\" asks again");
+        d.charge(n, 40);
+        attendgrille(d);
+        enjeu = n;
+    }
+}
+
+// "+" up to 70 and "-" down to 40, each size laid out; at the ends the button is disabled.
+void tailles(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    const struct {
+        int bouton;
+        short taille;
+    } pas[] = {{bo_gros, 50}, {bo_gros, 60}, {bo_gros, 70}, {bo_petit, 60}, {bo_petit, 50}, {bo_petit, 40}};
+    for (const auto& p : pas) {
+        appuie(p.bouton);
+        d.charge(1, p.taille);
+        attendgrille(d);
+        bool fin = p.taille == 70 || p.taille == 40;
+        verifie(attend([&] { return (IsWindowEnabled(controle(p.bouton)) == 0) == fin; }, kattente),
+                std::string(p.bouton == bo_gros ? "\"+\"" : "\"-\"") + (fin ? " is disabled at " : " stays enabled at ") +
+                    vi(p.taille) + " px");
+    }
+}
+
+// A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
+void defilement(const contexte& ctx) {
+    std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
+    prepare(ctx.programme, ctx.travail + "\\game", &param);
+    disposition d;
+    lance(d, 5, 70);
+    attendgrille(d);
+    verifie(unefleche(d), "grid 5 at 70 px passes the screen and has scroll arrows");
+    // Each active arrow in turn: the grid moves by one cell where the layout says.
+    const short commandes[4] = {3, 2, 4, 5};
+    for (int k = 0; k < 4; k++) {
+        if (!d.fleche(k)) continue;
+        short c = premiere(d, true);
+        POINT avant = d.centre(c);
+        POINT f = d.centrefleche(k);
+        unsigned long long grille = empreintestable(empreintegrille);
+        clic(f.x, f.y);
+        d.defile(commandes[k]);
+        POINT apres = d.centre(c);
+        verifie(apres.x != avant.x || apres.y != avant.y, "the arrow " + vi(k) + " moves the grid in the layout");
+        verifie(attend([&] { return empreintestable(empreintegrille) != grille; }, kattente),
+                "the arrow " + vi(k) + " at " + pt(f) + " moves the grid on the screen");
+        attendgrille(d);
+    }
+    // A drag of two cells from the centre of a hexagon, away from the arrows.
+    bool horizontal = _manquedroite > _manquebas;
+    short h = 0;
+    for (short k = 1; k <= d.g().nbcomplete && !h; k++) {
+        POINT p = d.centrehexa(k);
+        RECT client;
+        GetClientRect(_jeu.principale, &client);
+        POINT o = ecranclient(client.right / 2, client.bottom / 2);
+        if (std::abs(p.x - o.x) < 2 * d.taille && std::abs(p.y - o.y) < 2 * d.taille) h = k;
+    }
+    verifie(h != 0, "a hexagon lies near the middle of the window");
+    POINT de = d.centrehexa(h);
+    short pasx = horizontal ? (short)(d.decalx < 0 ? 2 * d.taille : -2 * d.taille) : 0;
+    short pasy = horizontal ? 0 : (short)(d.decaly > 0 ? 2 * d.taille : -2 * d.taille);
+    POINT a = {de.x + pasx, de.y + pasy};
+    short c = premiere(d, true);
+    POINT avant = d.centre(c);
+    pointe(de.x, de.y);
+    presse(de.x, de.y);
+    for (int i = 1; i <= 4; i++) pointe(de.x + pasx * i / 4, de.y + pasy * i / 4);
+    relache(a.x, a.y);
+    d.glisse(pasx, (short)-pasy);
+    POINT apres = d.centre(c);
+    verifie(std::abs(apres.x - avant.x) + std::abs(apres.y - avant.y) >= d.taille,
+            "the drag moves the grid in the layout");
+    attendgrille(d);
+}
+
+// The nine rules pages through ">" and "<", each shown whole; "R" brings the play window back unchanged.
+void regles(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    RECT avant;
+    GetWindowRect(_jeu.principale, &avant);
+    HRGN regionavant = regionfenetre();
+    verifie(regionavant != nullptr, "the play window has a region");
+    unsigned long long grille = empreintestable(empreintegrille);
+
+    appuie(bo_regle);
+    verifie(attend([] {
+        RECT c;
+        GetClientRect(_jeu.principale, &c);
+        return c.right == 800 && c.bottom == 600;
+    }, kattente), "the rules pages have a client area of 800 x 600");
+    auto page = [] {
+        POINT a = ecranclient(0, 0), b = ecranclient(800, 600);
+        return empreinte(a.x, a.y, b.x, b.y);
+    };
+    // A whole page: nowhere in its client area the bare screen shows through (black text is thin).
+    auto entiere = [](int k) {
+        int nus = 0, vus = 0;
+        for (int y = 2; y < 600; y += 9)
+            for (int x = 2; x < 800; x += 9) {
+                POINT e = ecranclient(x, y);
+                vus++;
+                if (pixel(e.x, e.y) == kbureau) nus++;
+            }
+        verifie(nus * 20 < vus, "rules page " + vi(k) + " is shown whole (" + vi(nus) + " of " + vi(vus) +
+                                    " points show the screen behind)");
+        verifie(controle(bo_finregle) != nullptr, "rules page " + vi(k) + " shows its \"R\" button");
+    };
+    unsigned long long pages[10] = {0};
+    pages[1] = empreintestable(page);
+    entiere(1);
+    verifie(controle(bo_regprec) == nullptr, "rules page 1 has no \"<\"");
+    for (int k = 2; k <= 9; k++) {
+        appuie(bo_regsui);
+        verifie(attend([&] {
+            litecran();
+            return page() != pages[k - 1];
+        }, kattente), "\">\" shows rules page " + vi(k));
+        pages[k] = empreintestable(page);
+        entiere(k);
+    }
+    verifie(controle(bo_regsui) == nullptr, "rules page 9 has no \">\"");
+    for (int k = 8; k >= 1; k--) {
+        appuie(bo_regprec);
+        verifie(attend([&] {
+            litecran();
+            return page() == pages[k];
+        }, kattente), "\"<\" shows rules page " + vi(k) + " as it was shown before");
+    }
+
+    appuie(bo_finregle);
+    RECT apres = {};
+    bool memefenetre = attend([&] {
+        GetWindowRect(_jeu.principale, &apres);
+        return EqualRect(&avant, &apres) != 0;
+    }, kattente);
+    verifie(memefenetre, "\"R\" brings the play window back at " + vi(avant.left) + "," + vi(avant.top) + " " +
+                             vi(avant.right - avant.left) + " x " + vi(avant.bottom - avant.top) + " (it is at " +
+                             vi(apres.left) + "," + vi(apres.top) + " " + vi(apres.right - apres.left) + " x " +
+                             vi(apres.bottom - apres.top) + ")");
+    verifie(attend([&] {
+        HRGN r = regionfenetre();
+        bool egal = r && EqualRgn(r, regionavant);
+        if (r) DeleteObject(r);
+        return egal;
+    }, kattente), "\"R\" gives the play window its region back");
+    verifie(attend([&] { return empreintestable(empreintegrille) == grille; }, kattente),
+            "the grid is drawn as before the rules pages");
+    DeleteObject(regionavant);
+}
+
+// The questions of "F", "S" and "X" in French, then in English after "FR/EN", then in French again.
+void langues(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    const struct {
+        int bouton;
+        short message;
+        const char* nom;
+    } questions[] = {{bo_refixe, 8, "F"}, {bo_save, 9, "S"}, {bo_quit, 7, "X"}};
+    verifie(message(8, "", 0) != message(8, "", 1), "the question of \"F\" differs between the languages");
+    const byte suite[] = {0, 1, 0};
+    for (int i = 0; i < 3; i++) {
+        byte langue = suite[i];
+        for (const auto& q : questions) {
+            appuie(q.bouton);
+            std::string t = reponds(IDNO);
+            std::string attendu = message(q.message, "", langue);
+            verifie(t == attendu, std::string("\"") + q.nom + "\" asks \"" + attendu + "\" in " +
+                                      (langue ? "English" : "French") + " (it asks \"" + t + "\")");
+        }
+        verifie(enmarche(), "the game runs on after \"X\" answered No");
+        if (i == 2) break;
+        appuie(bo_rosbif);
+        std::string t = reponds(IDOK);
+        std::string attendu = suite[i + 1] ? "English" : "Fran\xe7" "ais";
+        verifie(t == attendu, "\"FR/EN\" tells the new language \"" + attendu + "\" (it tells \"" + t + "\")");
+    }
+}
+
+// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
+void resolution(const contexte& ctx) {
+    std::map<std::string, short> sol = solution(ctx, "1251-1");
+    disposition d;
+    premierjeu(ctx, d);
+    verifie((int)sol.size() == d.nbcases(), "the grid tool gives a value for each of the " + vi(d.nbcases()) + " cells");
+    short derniere = 0;
+    for (short c = 1; c <= d.nbcases(); c++)
+        if (!d.donnee(c)) derniere = c;
+    for (short v = 1; v <= 6; v++) {
+        bool choisie = false;
+        for (short c = 1; c <= d.nbcases(); c++) {
+            if (d.donnee(c) || c == derniere || sol[d.g().nomcase(c)] != v) continue;
+            if (!choisie) valeur(v);
+            choisie = true;
+            cliccase(d, c);
+            verifie(attendencre(d, c, kjoue, true), "value " + vi(v) + " of the solution placed in cell " + vi(c));
+        }
+    }
+    verifie(sansboite(), "no solved box before the last cell");
+    valeur(sol[d.g().nomcase(derniere)]);
+    cliccase(d, derniere);
+    HWND boite = attendboite(kattente);
+    verifie(boite != nullptr, "the solved grid is announced");
+    std::string t = texteboite(boite);
+    verifie(t == message(5, "1"), "the solved box names grid 1 (it says \"" + t + "\")");
+    // The box has no owner: the grid still takes clicks meanwhile, and the repaint they ask for is no new
+    // announcement.
+    POINT g = d.centre(premiere(d, true));
+    clic(g.x, g.y);
+    bool deux = attend([&] {
+        HWND b = fenetrejeu("#32770");
+        return b && b != boite;
+    }, 1500);
+    repond(boite, IDOK);
+    bool apres = attend([&] {
+        HWND b = fenetrejeu("#32770");
+        return b && b != boite;
+    }, 1500);
+    verifie(!deux && !apres, "the solved grid is announced once (a second box came " +
+                                 std::string(deux ? "while the first was open" : "after the first") + ")");
+    std::string arret = textefenetre(chrono());
+    verifie(secondes(arret) >= 0, "the chronometer shows the solving time (\"" + arret + "\")");
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once the grid is solved (\"" + arret + "\", then \"" + textefenetre(chrono()) + "\")");
+}
+
+// Progress saved, the game closed through "X" and started again: values, marks, time, language and window
+// position come back. A save that cannot write keeps the old file and tells the player.
+void sauvegarde(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short v1 = d.valeur(c1);
+    short c4 = premiere(d, false, c1);
+    cliccase(d, c4, true);
+    verifie(attend([&] {
+        litecran();
+        return compte(d.marque(c4, 1).x, d.marque(c4, 1).y, 3, kmarque) + compte(d.marque(c4, 6).x, d.marque(c4, 6).y, 3, kmarque) > 10;
+    }, kattente), "pencil marks shown in cell " + vi(c4));
+    appuie(bo_rosbif);
+    reponds(IDOK);
+
+    // The window moved by its caption strip.
+    RECT r;
+    GetWindowRect(_jeu.principale, &r);
+    POINT o = ecranclient(0, 0);
+    POINT prise = {o.x + _xprembou + 20, (r.top + o.y) / 2};
+    POINT vers = {prise.x + 120, prise.y + 80};
+    pointe(prise.x, prise.y);
+    presse(prise.x, prise.y);
+    for (int i = 1; i <= 6; i++) pointe(prise.x + 120 * i / 6, prise.y + 80 * i / 6);
+    relache(vers.x, vers.y);
+    RECT deplace;
+    verifie(attend([&] {
+        GetWindowRect(_jeu.principale, &deplace);
+        return deplace.left == r.left + 120 && deplace.top == r.top + 80;
+    }, kattente), "the caption strip drags the window by (120, 80)");
+
+    verifie(attend([] { return secondes(textefenetre(chrono())) >= 2; }, kattente), "the chronometer counts 2 s");
+    appuie(bo_save);
+    std::string t = reponds(IDYES);
+    verifie(t == message(9, "", 1), "the save question in English");
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 1).empty(); }, kattente), "the file is saved");
+    long temps = std::atol(cle(fichier, "tps1").c_str());
+    verifie(temps >= 2, "the file holds the time of grid 1 (" + cle(fichier, "tps1") + ")");
+    verifie(cle(fichier, "lng") == "2", "the file holds the language");
+    constate(cle(fichier, "left") == vi(deplace.left) && cle(fichier, "top") == vi(deplace.top),
+            "the file holds the window position " + vi(deplace.left) + "," + vi(deplace.top) + " (left=" +
+                cle(fichier, "left") + ", top=" + cle(fichier, "top") + ")");
+    ferme();
+
+    demarre(SW_SHOWNORMAL);
+    attendprincipale(kattente);
+    RECT revu;
+    bool revenue = attend([&] {
+        GetWindowRect(_jeu.principale, &revu);
+        return revu.left == deplace.left && revu.top == deplace.top;
+    }, kattente);
+    constate(revenue, "the window comes back at " + vi(deplace.left) + "," + vi(deplace.top) + " (it is at " +
+                      vi(revu.left) + "," + vi(revu.top) + ")");
+    d.charge(1, 40, etatsauve(fichier, 1).c_str());
+    attendgrille(d);
+    verifie(attendencre(d, c1, kjoue, true), "the saved value " + vi(v1) + " is shown again in cell " + vi(c1));
+    verifie(compte(d.marque(c4, 1).x, d.marque(c4, 1).y, 3, kmarque) > 3, "the saved pencil marks are shown again");
+    verifie(attend([&] { return secondes(textefenetre(chrono())) >= temps; }, kattente),
+            "the chronometer goes on from the saved " + vi(temps) + " s (it shows \"" + textefenetre(chrono()) + "\")");
+    appuie(bo_refixe);
+    t = reponds(IDNO);
+    verifie(t == message(8, "", 1), "the language comes back: the question of \"F\" in English (\"" + t + "\")");
+
+    // A save that cannot replace the file: the file is held open without sharing.
+    short c2 = place(d, premiere(d, false, c4));
+    std::string ancien = lit(fichierparam());
+    HANDLE tenu = CreateFileA(fichierparam().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    verifie(tenu != INVALID_HANDLE_VALUE, "the parameter file is held open");
+    appuie(bo_save);
+    reponds(IDYES);
+    HWND boite = attendboite(kattente);
+    std::string dit = boite ? texteboite(boite) : "";
+    if (boite) repond(boite, IDOK);
+    CloseHandle(tenu);
+    verifie(lit(fichierparam()) == ancien, "a failed save leaves the old file as it was");
+    constate(boite != nullptr && !dit.empty(), "a failed save is told in a message box");
+    appuie(bo_save);
+    reponds(IDYES);
+    verifie(attend([&] {
+        disposition lu;
+        lu.charge(1, 40, etatsauve(lit(fichierparam()), 1).c_str());
+        return lu.valeur(c2) != 0;
+    }, kattente), "the next save writes the file");
+}
+
+// Started maximised or minimised: once restored, the window is laid out, its buttons are buttons and a
+// value can be placed.
+void fenetresmontrees(const contexte& ctx) {
+    const struct {
+        int montre;
+        const char* nom;
+    } cas[] = {{SW_SHOWMAXIMIZED, "maximised"}, {SW_SHOWMINIMIZED, "minimised"}};
+    std::string echecs;
+    for (const auto& k : cas) {
+        try {
+            prepare(ctx.programme, ctx.travail + "\\" + k.nom, nullptr);
+            demarre(k.montre);
+            verifie(attend([] { return (_jeu.principale = fenetrejeu("DemoRIVU", "Hexapuzzle91")) != nullptr; }, kattente),
+                    "the main window exists");
+            // What a task bar's button does for a maximised or minimised window.
+            if (IsIconic(_jeu.principale) || IsZoomed(_jeu.principale))
+                PostMessageA(_jeu.principale, WM_SYSCOMMAND, SC_RESTORE, 0);
+            verifie(attend([] { return !IsIconic(_jeu.principale) && !IsZoomed(_jeu.principale); }, kattente),
+                    "the window is restored");
+            disposition d;
+            d.charge(1, 40);
+            attendgrille(d);
+            boutonplan plan[bo_nombre];
+            planboutons(plan);
+            for (int b = bo_rosbif; b <= bo_quit; b++) {
+                if (!plan[b].cree) continue;
+                HWND w = controle(b);
+                RECT r = {};
+                if (w) GetWindowRect(w, &r);
+                verifie(w && IsWindowVisible(w) && !IsIconic(w) && r.right - r.left == plan[b].w &&
+                            r.bottom - r.top == plan[b].h,
+                        std::string("the control \"") + plan[b].texte + "\" has its place and size " + vi(plan[b].w) +
+                            " x " + vi(plan[b].h) + " (" + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + ")");
+            }
+            place(d, premiere(d, false));
+            ferme();
+        } catch (const echecscenario& e) {
+            rapporte(echecscenario{std::string(k.nom) + ": " + e.raison}, k.nom);
+            echecs += std::string(" ") + k.nom;
+        }
+    }
+    verifie(echecs.empty(), "started" + echecs);
+}
+
+// A parameter file of each hostile kind: the game starts, stays on the screen, plays and closes.
+std::string hostile(int genre) {
+    std::string t;
+    unsigned graine = 12345;
+    auto hasard = [&] { return (graine = graine * 1103515245u + 12345u) >> 16; };
+    const char* cles[] = {"ver", "lng", "gri", "tca", "top", "left", "chro", "cviz", "tps1", "tps5"};
+    switch (genre) {
+    case 0: // random bytes
+        for (int i = 0; i < 65536; i++) t += (char)(hasard() & 0xff);
+        break;
+    case 1: // a 10 MB line
+        t = "ver=3.3\r\ngv1:A=" + std::string(10 << 20, 'F') + "\r\n";
+        break;
+    case 2: // 100,000 lines
+        t = "ver=3.3\r\n";
+        for (int i = 0; i < 100000; i++) t += (i % 2 ? "usr=" : "gri=") + vi(i) + "\r\n";
+        break;
+    case 3: // NUL bytes inside and between lines
+        t = std::string("ver=3.3\0\r\ngri=2\0\0\r\ntca=50\r\n\0\0\0gv2:A=\0FF\r\n", 40);
+        break;
+    case 4: // CR alone ends the lines
+        t = "ver=3.3\rgri=3\rtca=60\rlng=2\r";
+        break;
+    case 5: // negative numbers for every key
+        for (const char* k : cles) t += std::string(k) + "=-" + vi(30000 + hasard() % 1000) + "\r\n";
+        break;
+    case 6: // huge numbers for every key
+        for (const char* k : cles) t += std::string(k) + "=99999999999999999999999\r\n";
+        break;
+    case 7: // a position far off the screen
+        t = "ver=3.3\r\nleft=30000\r\ntop=30000\r\n";
+        break;
+    case 8: // a play state longer than the reader takes, and than the grid
+        t = "ver=3.3\r\ngri=1\r\n";
+        for (char l = 'A'; l <= 'Z'; l++) t += "gv1:" + std::string(1, l) + "=" + std::string(60, 'C') + "\r\n";
+        break;
+    case 9: // chunk letters past "Z"
+        t = "ver=3.3\r\ngri=1\r\ngv1:A=" + std::string(60, 'G') + "\r\n";
+        for (char l = 'B'; l <= 'Z'; l++) t += "gv1:" + std::string(1, l) + "=" + std::string(60, 'G') + "\r\n";
+        for (char l = '['; l <= '`'; l++) t += "gv1:" + std::string(1, l) + "=" + std::string(60, 'A') + "\r\n";
+        break;
+    }
+    return t;
+}
+
+void fichiershostiles(const contexte& ctx) {
+    const char* noms[] = {"random-bytes", "10MB-line", "100000-lines", "NUL-bytes", "CR-line-ends",
+                          "negative-numbers", "huge-numbers", "off-screen", "long-play-state", "chunks-past-Z"};
+    std::string echecs;
+    for (int k = 0; k < 10; k++) {
+        try {
+            std::string param = hostile(k);
+            prepare(ctx.programme, ctx.travail + "\\" + noms[k], &param);
+            demarre(SW_SHOWNORMAL);
+            attendprincipale(20000);
+            verifie(attend([] {
+                DWORD_PTR r;
+                return SendMessageTimeoutA(_jeu.principale, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &r) != 0;
+            }, 30000), "the game answers its messages");
+            RECT r;
+            GetWindowRect(_jeu.principale, &r);
+            POINT o = ecranclient(0, 0);
+            int dx = o.x - r.left, dy = o.y - r.top;
+            int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+            verifie(r.left + dx + 20 >= 0 && r.left + dx + 130 <= w && r.top >= 0 && r.top + dy + 40 <= h,
+                    "the window's caption and buttons lie on the screen (window at " + vi(r.left) + "," + vi(r.top) + ")");
+            // Which grid at which size the game shows: the layout whose window size it has and whose givens show.
+            disposition d;
+            bool trouve = attend([&] {
+                for (short n = 1; n <= 5; n++)
+                    for (short px = 40; px <= 70; px += 10) {
+                        d.charge(n, px);
+                        d.calcule();
+                        RECT r;
+                        GetWindowRect(_jeu.principale, &r);
+                        SIZE s = tailleplacee(d);
+                        if (r.right - r.left != s.cx || r.bottom - r.top != s.cy) continue;
+                        if (unefleche(d) && !sansboite()) {
+                            HWND b = attendboite(100);
+                            if (b) repond(b, IDOK);
+                            return false;
+                        }
+                        litecran();
+                        if (donneesnoires(d) > 0) return true;
+                    }
+                return false;
+            }, 20000);
+            verifie(trouve, "the game shows one of its grids laid out");
+            appuie(bo_refixe);
+            reponds(IDYES);
+            place(d, premiere(d, false));
+            ferme();
+        } catch (const echecscenario& e) {
+            rapporte(echecscenario{std::string(noms[k]) + ": " + e.raison}, noms[k]);
+            echecs += std::string(" ") + noms[k];
+        }
+    }
+    verifie(echecs.empty(), "hostile files that failed:" + echecs);
+}
+
 } // namespace
 
 const scenario _scenarios[] = {
     {"FirstStart", premierdepart},
     {"Play", jeu},
+    {"GridButtons", boutonsgrilles},
+    {"CellSizes", tailles},
+    {"Scrolling", defilement},
+    {"RulesPages", regles},
+    {"Languages", langues},
+    {"Solve", resolution},
+    {"SaveAndRestore", sauvegarde},
+    {"StartMaximisedMinimised", fenetresmontrees},
+    {"HostileParameterFiles", fichiershostiles},
 };
 const int _nbscenarios = sizeof _scenarios / sizeof _scenarios[0];
