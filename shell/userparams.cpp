@@ -18,6 +18,7 @@
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
@@ -45,6 +46,7 @@ void paramdefaut() {
     _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
     _flechaide = 1;
     _grilleram[0].setgrillactu(0);
+    setappli(0);
     _mainone = 0;
     _casactu = 1;
     settailleprin(_taillechoisie);
@@ -52,6 +54,9 @@ void paramdefaut() {
     _aidacceptees = 0;
     jeucouleurs();
     _interdimini = 1;
+    // The play application, with no grid in play yet.
+    setappli(3);
+    setmode(1);
 }
 
 // ---- Reading ----

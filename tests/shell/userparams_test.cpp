@@ -12,8 +12,10 @@
 #include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
+#include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 #include "tests/foundation/scratchfiles.h"
@@ -340,6 +342,25 @@ TEST(UserParamSizes, ScreenGridSizeAndDefaults) {
     EXPECT_EQ(_ptgriactu, &_grilleram[0]);
     _taillechoisie = 40;
     settailleprin(40);
+}
+
+// The defaults end in the play application with no grid in play, whatever ran before: the application
+// is first reset, so its cover flag clears even when the play application was already set.
+TEST(UserParamSizes, DefaultsLeaveTheEmptyWindowOfThePlayApplication) {
+    _application = 3;
+    _couverture = 1;
+    setmode(5);
+    _sousmode = 2;
+    _mainone = 0;
+    paramdefaut();
+    EXPECT_EQ(_application, 3);
+    EXPECT_EQ(_couverture, 0);
+    EXPECT_EQ(_mode, 1);
+    EXPECT_EQ(_sousmode, 0);
+    EXPECT_EQ(_mainone, 1);
+    EXPECT_EQ(_ptgriactu, &_grilleram[0]);
+    _application = 0;
+    _mode = 0;
 }
 
 }  // namespace
