@@ -11,6 +11,7 @@
 #include "foundation/paralivo.h"
 #include "foundation/scalars.h"
 #include "foundation/startup.h"
+#include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 #include "foundation/unscramble.h"
 #include "shell/appstate.h"
@@ -18,6 +19,8 @@
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/messages.h"
+#include "shell/playcontroller.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
@@ -162,7 +165,7 @@ void getparamuser() {
 
 // ---- Writing ----
 
-void ecriparamusernew() {
+byte ecriparamusernew() {
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -198,7 +201,37 @@ void ecriparamusernew() {
         }
     }
     p.mergekeep(_liguser);
-    p.copytofile(_fidemopara.text);
+    // Through a temporary file: a save cut off part-way leaves the previous file whole.
+    FILE* f = nullptr;
+    openremplace(&f, _fidemopara.text);
+    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+}
+
+// ---- The "S" command ----
+
+void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
+
+#ifndef _WIN32
+void avisechecsauvesortie(const char* text) { (void)text; }
+#endif
+
+byte sauvegrillenjeu() {
+    chronometrer(0);
+    byte ecrit = 0;
+    gstring text;
+    createmsg(text, 9, "", "");
+    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+        gstring etat;
+        _ptgriactu->getactudata(3, etat);
+        memogrilluser(_grillenjeu, etat.text);
+        ecrit = ecriparamusernew();
+        if (!ecrit) {
+            createmsg(text, 13, _fidemopara.text, "");
+            _avisechecsauve(text.text);
+        }
+    }
+    chronometrer(1);
+    return ecrit;
 }
 
 // ---- Play-state store and sizes ----

@@ -138,16 +138,7 @@ void commande(HWND window, short id) {
         }
         chronometrer(1);
         break;
-    case 23:
-        chronometrer(0);
-        if (boitemessage(9, 1, 0x20) && _grillenjeu > 0) {
-            gstring etat;
-            _ptgriactu->getactudata(3, etat);
-            memogrilluser(_grillenjeu, etat.text);
-            ecriparamusernew();
-        }
-        chronometrer(1);
-        break;
+    case 23: sauvegrillenjeu(); break;
     case 24: nombreclic(6); break;
     case 25: nombreclic(3); break;
     case 26: nombreclic(1); break;

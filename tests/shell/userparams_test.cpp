@@ -283,8 +283,25 @@ TEST_F(UserParams, LongStatesAreWrittenInAtMostTwentySixChunks) {
 
 TEST_F(UserParams, AFileThatCannotBeCreatedWritesNothing) {
     _fidemopara.set((root + "/missing/dir/P.TXT").c_str());
-    ecriparamusernew();
+    EXPECT_EQ(ecriparamusernew(), 0);
     EXPECT_EQ(getfile(path()), "<missing>");
+}
+
+// A file as this game has always written it (an older build's date aside) reads back and is written again
+// line for line: keys, order, chunks, times and the player's own lines.
+TEST_F(UserParams, ASavedFileIsWrittenAgainLineForLine) {
+    needcompidate();
+    const std::string header = decryprivu(lit_paramheader);
+    auto file = [&](const std::string& date) {
+        return "***-Prog5-***\r\n" + header + "\r\nchro=1\r\ncmpd=" + date +
+               "\r\ncviz=1\r\ngri=4\r\nleft=321\r\nlng=2\r\ntca=60\r\ntop=123\r\nvcr=3\r\nver=3.3\r\n"
+               "gv1:A=" + std::string(60, 'A') + "\r\ngv1:B=GG\r\ntps1=75\r\ntps2=3600\r\ngv3:A=B2CG\r\n"
+               "gv5:A=DEF\r\ntps5=9\r\nusr =a\r\nusr=b, kept\r\n";
+    };
+    putfile(path(), file("20240101"));
+    getparamuser();
+    ASSERT_EQ(ecriparamusernew(), 1);
+    EXPECT_EQ(getfile(path()), file(_compidate));
 }
 
 TEST(UserParamStore, EntriesAreAppendedAsNeeded) {
