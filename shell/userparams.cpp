@@ -184,9 +184,11 @@ byte ecriparamusernew() {
     p.setival("chro", _avechrono);
     p.setival("cviz", _cavipozerini);
     gstring line;
-    for (int n = 1; n <= _valuseram.effectif(); n++) {
+    // Every grid's time is written, also for a grid without a stored state.
+    int grilles = _valuseram.effectif() > chronomax() ? _valuseram.effectif() : chronomax();
+    for (int n = 1; n <= grilles; n++) {
         const char* s = _valuseram.adr(static_cast<short>(n));
-        int l = static_cast<int>(std::strlen(s));
+        int l = s ? static_cast<int>(std::strlen(s)) : 0;
         for (int k = 0; k < chunkmax && k * chunklength < l; k++) {
             char head[2] = {static_cast<char>('A' + k), 0};
             line.set("gv", vi(n), ":");

@@ -81,7 +81,7 @@ TEST_F(UserParams, WritesEveryLineInItsOrder) {
     memogrilluser(3, "BCG");
     _resolutime[1].ajoutsec(125);
     _resolutime[2].ajoutsec(9);   // grid 2: an empty state, no "gv" line, still its time
-    _resolutime[4].ajoutsec(5);   // beyond the stored states: no line
+    _resolutime[4].ajoutsec(5);   // beyond the stored states: its time all the same
     _liguser.padd("usr=first, kept");
     _liguser.padd("usr =second");
     ecriparamusernew();
@@ -89,7 +89,7 @@ TEST_F(UserParams, WritesEveryLineInItsOrder) {
     std::string expected = "***-Prog5-***\r\n" + header + "\r\n" + "chro=1\r\ncmpd=" + _compidate +
                            "\r\ncviz=1\r\ngri=2\r\nleft=88\r\nlng=2\r\ntca=50\r\ntop=77\r\nvcr=3\r\nver=3.3\r\n"
                            "gv1:A=" + std::string(60, 'A') + "\r\ngv1:B=G\r\ntps1=125\r\ntps2=9\r\ngv3:A=BCG\r\n"
-                           "usr=first, kept\r\nusr =second\r\n";
+                           "tps4=5\r\nusr=first, kept\r\nusr =second\r\n";
     EXPECT_EQ(getfile(path()), expected);
     EXPECT_EQ(std::strlen(_compidate), 8u);
 }
@@ -302,6 +302,18 @@ TEST_F(UserParams, ASavedFileIsWrittenAgainLineForLine) {
     getparamuser();
     ASSERT_EQ(ecriparamusernew(), 1);
     EXPECT_EQ(getfile(path()), file(_compidate));
+}
+
+// Every grid's time is saved, also on the first save of a player who has stored moves of one grid only.
+TEST_F(UserParams, TimesOfGridsWithoutSavedMovesAreKept) {
+    memogrilluser(1, "AB");
+    _resolutime[3].ajoutsec(420);
+    _resolutime[5].ajoutsec(7);
+    ASSERT_EQ(ecriparamusernew(), 1);
+    for (durelapsed& c : _resolutime) c.clear();
+    getparamuser();
+    const int expected[6] = {0, 0, 0, 420, 0, 7};
+    for (short n = 1; n <= 5; n++) EXPECT_EQ(_resolutime[n].getsec(), expected[n]) << n;
 }
 
 TEST(UserParamStore, EntriesAreAppendedAsNeeded) {
