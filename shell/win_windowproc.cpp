@@ -364,7 +364,6 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         _quellefen = 1;
     else
         _quellefen = 0;
-    wiraz();
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:

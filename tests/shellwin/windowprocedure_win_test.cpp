@@ -1,0 +1,138 @@
+// Tests under Wine of the window procedure on the game's own two windows, started as the program starts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "engine/grid.h"
+#include "foundation/gstring.h"
+#include "foundation/lichavo.h"
+#include "foundation/rectangle.h"
+#include "foundation/trace.h"
+#include "shell/appstate.h"
+#include "shell/buttons.h"
+#include "shell/catalogue.h"
+#include "shell/gridpage.h"
+#include "shell/layers.h"
+#include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/sound.h"
+#include "shell/splash.h"
+#include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
+#include "shell/windowshape.h"
+
+namespace {
+
+// The program's start-up steps from the defaults to the first paint, with the real window procedure, on
+// grid 1; chronometers on or off as asked.
+struct GameWindows : ::testing::Test {
+    byte chrono = 1;
+    HWND mainwin = nullptr;
+
+    void start() {
+        globinitvocalcul();
+        grilleload(0, "X");
+        paramdefaut();
+        nomgrinit();
+        _nombractu = 1;
+        _avechrono = chrono;
+        _flechaide = 0;
+        _demleft = _demtop = 200;
+        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = WindProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = _monclassname;
+        ASSERT_TRUE(RegisterClassExA(&wc));
+        ASSERT_TRUE(creatimadem(SW_SHOW));
+        taillegrifen();
+        _quicreafen = 2;
+        mainwin = CreateWindowExA(0, _monclassname, "main", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, _craleft,
+                                  _cratop, _crawid, _crahgt, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(mainwin);
+        _hwndmainwin = mainwin;
+        creacursouris();
+        mainwinshowornot();
+        _regionprin.decalaset(mainwin);
+        _blokselmm.setcarre(40);
+        _blokadre.setcarre(40);
+        setgriwinposition(mainwin);
+        grillecharger(mainwin, 1, "", 0);
+        settailleprin(_taillechoisie);
+        calcuregmini(mainwin);
+        _bonpourcreaboutons = 1;
+        _prinafficher = 1;
+        _griderriere = 0;
+        setgriwinposition(mainwin);
+        createwinboutons(GetModuleHandleA(nullptr), SW_SHOW);
+        _messaboucle = 1;
+        UpdateWindow(mainwin);   // the first paint shows the main window and hides the splash
+        ASSERT_TRUE(IsWindowVisible(mainwin));
+        ASSERT_EQ(_visiblune, 0);
+        ASSERT_EQ(_mode, 4);
+    }
+    void TearDown() override {
+        _demandeouinon = demandeouinonsortie;
+        if (_fenetredem) DestroyWindow(_fenetredem);
+        _fenetredem = nullptr;
+        _visiblune = 0;
+        if (IsWindow(mainwin)) DestroyWindow(mainwin);
+        MSG m;
+        while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        _hwndmainwin = nullptr;
+        _messaboucle = 0;
+        _prinafficher = 0;
+        _bonpourcreaboutons = 0;
+        _mgridraw = 0;
+        _bravo = 0;
+        _boutondefaire.clear();
+        killfenetrefond();
+        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+    }
+    // The play state of the grid on screen: its values and pencil marks.
+    std::string etat() {
+        gstring s;
+        _ptgriactu->getactudata(3, s);
+        return s.text;
+    }
+    // An empty cell, with the current value set to one of its candidates; its client position in *at.
+    short emptycell(POINT* at) {
+        clagripage& g = _grilleram[0];
+        g.ajustepossicase();
+        g.caseproche(0, 0);   // the cell centres follow the size on screen
+        for (short c = 1; c <= g.nbcells; c++) {
+            if (!g.casestvide(c)) continue;
+            for (short v = 1; v <= 6; v++) {
+                if (!g.isautorisee(c, v)) continue;
+                _nombractu = v;
+                short x = g.getcacentrix(c), y = g.getcacentry(c);
+                at->x = _pdevactu->locx + x;
+                at->y = _pdevactu->locy - y;
+                return g.caseproche(x, y) == c ? c : 0;
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
+    start();
+    wimessagedebut();   // an outer message, as one whose handler has a box open
+    const char* outer = wi(4321);
+    SendMessageA(mainwin, WM_SETCURSOR, (WPARAM)mainwin, 0);
+    ASSERT_NE(_lichawi.head, nullptr);
+    EXPECT_EQ(_lichawi.head->text, outer);
+    EXPECT_STREQ(_lichawi.head->text, "4321");
+    wimessagefin();
+    SendMessageA(mainwin, WM_SETCURSOR, (WPARAM)mainwin, 0);   // the next outermost message empties it
+    EXPECT_EQ(_lichawi.head, nullptr);
+}
+
+}  // namespace
