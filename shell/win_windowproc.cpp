@@ -352,6 +352,12 @@ void peinture(HWND window) {
     }
 }
 
+// Pointer and button messages: they act only for the main window.
+byte messagesouris(UINT message) {
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+           message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
+}
+
 }  // namespace
 
 LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -364,6 +370,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         _quellefen = 1;
     else
         _quellefen = 0;
+    if (messagesouris(message) && _quellefen != 2) return DefWindowProcA(window, message, wparam, lparam);
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:

@@ -27,6 +27,12 @@
 
 namespace {
 
+std::string windowtext(HWND h) {
+    char buf[64] = {0};
+    GetWindowTextA(h, buf, sizeof buf);
+    return buf;
+}
+
 // The program's start-up steps from the defaults to the first paint, with the real window procedure, on
 // grid 1; chronometers on or off as asked.
 struct GameWindows : ::testing::Test {
@@ -121,6 +127,46 @@ struct GameWindows : ::testing::Test {
         return 0;
     }
 };
+
+TEST_F(GameWindows, MouseMessagesOfTheSplashChangeNothingInTheGrid) {
+    start();
+    POINT p = {0, 0};
+    ASSERT_GT(emptycell(&p), 0);
+    const LPARAM at = MAKELPARAM(p.x, p.y);
+    struct input {
+        const char* name;
+        UINT first, second;   // second 0: one message only
+    };
+    const input inputs[] = {
+        {"pointer move", WM_MOUSEMOVE, 0},
+        {"left click", WM_LBUTTONDOWN, WM_LBUTTONUP},
+        {"right click", WM_RBUTTONDOWN, WM_RBUTTONUP},
+    };
+    for (const input& in : inputs) {
+        SCOPED_TRACE(in.name);
+        SetWindowTextA(_hbtlicolo, "");
+        const std::string before = etat();
+        const short value = _nombractu;
+        for (HWND target : {_fenetredem, mainwin}) {
+            SendMessageA(target, in.first, 0, at);
+            if (in.second) SendMessageA(target, in.second, 0, at);
+            if (target == _fenetredem) {
+                EXPECT_EQ(etat(), before) << "the splash's input reached the grid";
+                EXPECT_EQ(_boutondefaire.effectif(), 0);
+                EXPECT_EQ(windowtext(_hbtlicolo), "");
+                EXPECT_EQ(_nombractu, value);
+            }
+        }
+        // The same input on the main window acts: a caption for the move, a value or marks for a click.
+        if (in.second)
+            EXPECT_NE(etat(), before);
+        else
+            EXPECT_NE(windowtext(_hbtlicolo), "");
+        _ptgriactu->retourafixe();
+        _grilleram[0].celltable[_casactu].possuser = 0;
+        _boutondefaire.clear();
+    }
+}
 
 TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
     start();
