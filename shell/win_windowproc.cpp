@@ -358,19 +358,22 @@ byte messagesouris(UINT message) {
            message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
 }
 
+// The kind of window of one call: 2 the main window, 1 the splash, 5 no window, 0 another.
+short genrefenetre(HWND window) {
+    if (window == nullptr) return 5;
+    if (window == _hwndmainwin) return 2;
+    if (window == _fenetredem) return 1;
+    return 0;
+}
+
 }  // namespace
 
 LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     wigardemessage garde;
-    if (window == nullptr)
-        _quellefen = 5;
-    else if (window == _hwndmainwin)
-        _quellefen = 2;
-    else if (window == _fenetredem)
-        _quellefen = 1;
-    else
-        _quellefen = 0;
-    if (messagesouris(message) && _quellefen != 2) return DefWindowProcA(window, message, wparam, lparam);
+    // The handlers decide from this call's kind, not from _quellefen, which nested messages change.
+    const short quelle = genrefenetre(window);
+    _quellefen = quelle;
+    if (messagesouris(message) && quelle != 2) return DefWindowProcA(window, message, wparam, lparam);
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:
@@ -384,27 +387,27 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         result = 1;
         break;
     case WM_DESTROY:
-        if (_quellefen == 2) {
+        if (quelle == 2) {
             KillTimer(window, 1);
             destrucursou();
             PostQuitMessage(0);
         }
         break;
     case WM_PAINT:
-        if (_quellefen == 1) {
+        if (quelle == 1) {
             PAINTSTRUCT ps;
             paintimademarre(&ps);
         }
-        else if (_quellefen == 2)
+        else if (quelle == 2)
             peinture(window);
         else
             return DefWindowProcA(window, message, wparam, lparam);
         result = 1;
         break;
     case WM_CLOSE:
-        if (_quellefen == 1) {
+        if (quelle == 1) {
             if (_visiblune) DestroyWindow(window);
-        } else if (_quellefen == 2) {
+        } else if (quelle == 2) {
             fermeture(window);
         }
         break;
@@ -446,7 +449,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
-    if (_mgridraw && _quellefen == 2 && _bloquegripaint == 0) {
+    if (_mgridraw && quelle == 2 && _bloquegripaint == 0) {
         _mgridraw = 0;
         if (_prinafficher) lancerunpaint(_hwndmainwin);
     }

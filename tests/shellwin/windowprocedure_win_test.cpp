@@ -27,6 +27,12 @@
 
 namespace {
 
+// Ids of the commands used here.
+const short kGridTwo = 29;
+const short kQuit = 17;
+
+byte answeryes(const char*) { return 1; }
+
 std::string windowtext(HWND h) {
     char buf[64] = {0};
     GetWindowTextA(h, buf, sizeof buf);
@@ -166,6 +172,20 @@ TEST_F(GameWindows, MouseMessagesOfTheSplashChangeNothingInTheGrid) {
         _grilleram[0].celltable[_casactu].possuser = 0;
         _boutondefaire.clear();
     }
+}
+
+TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
+    chrono = 0;   // no timer message to launch the repaint later
+    start();
+    _demandeouinon = answeryes;
+    ValidateRect(mainwin, nullptr);
+    SendMessageA(mainwin, WM_COMMAND, kGridTwo, 0);
+    EXPECT_EQ(_grillenjeu, 2);
+    EXPECT_EQ(_visiblune, 1);   // the splash covers the load until the paint
+    EXPECT_TRUE(GetUpdateRect(mainwin, nullptr, FALSE)) << "no repaint was asked for grid 2";
+    EXPECT_EQ(_mgridraw, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(_visiblune, 0);
 }
 
 TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
