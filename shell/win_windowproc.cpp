@@ -22,6 +22,7 @@
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/rulespages.h"
+#include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
@@ -343,12 +344,13 @@ void peinture(HWND window) {
         boitemessage(2, 0, 0x40);
     }
     if (_bravo) {
-        Beep(800, 80);
-        Beep(1200, 35);
-        Beep(1600, 35);
+        // Cleared first: a paint inside the box's own message loop must not announce it again.
+        _bravo = 0;
+        bip(800, 80);
+        bip(1200, 35);
+        bip(1600, 35);
         chronometrer(0);
         boitemessage(5, 0, 0x40, vi(_grillenjeu));
-        _bravo = 0;
     }
 }
 

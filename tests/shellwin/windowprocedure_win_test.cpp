@@ -31,6 +31,43 @@ namespace {
 const short kGridTwo = 29;
 const short kQuit = 17;
 
+// Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
+// tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
+// once, at the first sighting of the first box.
+struct BoxAnswerer {
+    static std::set<HWND> seen;
+    static std::set<HWND> answered;
+    static void (*onfirstbox)();
+    UINT_PTR timer = 0;
+
+    BoxAnswerer() {
+        seen.clear();
+        answered.clear();
+        timer = SetTimer(nullptr, 0, 20, tick);
+    }
+    ~BoxAnswerer() {
+        KillTimer(nullptr, timer);
+        onfirstbox = nullptr;
+    }
+    static BOOL CALLBACK visit(HWND w, LPARAM) {
+        char cls[16] = {0};
+        GetClassNameA(w, cls, sizeof cls);
+        if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
+        if (!seen.count(w)) {
+            seen.insert(w);
+            if (seen.size() == 1 && onfirstbox) onfirstbox();
+        } else if (!answered.count(w)) {
+            answered.insert(w);
+            PostMessageA(w, WM_COMMAND, GetDlgItem(w, IDYES) ? IDYES : IDOK, 0);
+        }
+        return TRUE;
+    }
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), visit, 0); }
+};
+std::set<HWND> BoxAnswerer::seen;
+std::set<HWND> BoxAnswerer::answered;
+void (*BoxAnswerer::onfirstbox)() = nullptr;
+
 byte answeryes(const char*) { return 1; }
 
 std::string windowtext(HWND h) {
@@ -186,6 +223,21 @@ TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMes
     EXPECT_EQ(_mgridraw, 0);
     UpdateWindow(mainwin);
     EXPECT_EQ(_visiblune, 0);
+}
+
+TEST_F(GameWindows, ASolvedGridIsAnnouncedOnceEvenWhenTheWindowIsPaintedDuringTheBox) {
+    start();
+    const long tones = _bipnombre;
+    _bravo = 1;
+    BoxAnswerer answerer;
+    // While the box is open the main window needs painting again, as when the box moves over it.
+    BoxAnswerer::onfirstbox = [] { InvalidateRect(_hwndmainwin, nullptr, FALSE); };
+    InvalidateRect(mainwin, nullptr, FALSE);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_EQ(_bipnombre - tones, 3);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_FALSE(GetUpdateRect(mainwin, nullptr, FALSE)) << "the paint inside the box did not happen";
 }
 
 TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
