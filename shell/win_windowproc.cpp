@@ -393,6 +393,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             KillTimer(window, 1);
             destrucursou();
             PostQuitMessage(0);
+            _hwndmainwin = nullptr;
         }
         break;
     case WM_PAINT:
@@ -408,7 +409,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_CLOSE:
         if (quelle == 1) {
-            if (_visiblune) DestroyWindow(window);
+            if (_visiblune) fermeimadem();
         } else if (quelle == 2) {
             fermeture(window);
         }
@@ -451,7 +452,8 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
-    if (_mgridraw && quelle == 2 && _bloquegripaint == 0) {
+    // Not for a main window destroyed by this message (its WM_DESTROY clears the handle).
+    if (_mgridraw && quelle == 2 && window == _hwndmainwin && _bloquegripaint == 0) {
         _mgridraw = 0;
         if (_prinafficher) lancerunpaint(_hwndmainwin);
     }

@@ -240,6 +240,65 @@ TEST_F(GameWindows, ASolvedGridIsAnnouncedOnceEvenWhenTheWindowIsPaintedDuringTh
     EXPECT_FALSE(GetUpdateRect(mainwin, nullptr, FALSE)) << "the paint inside the box did not happen";
 }
 
+TEST_F(GameWindows, TheSplashClosedWhileVisibleLeavesNoHandleBehind) {
+    start();
+    HWND splash = _fenetredem;
+    SendMessageA(splash, WM_CLOSE, 0, 0);   // hidden: it stays
+    EXPECT_TRUE(IsWindow(splash));
+    EXPECT_EQ(_fenetredem, splash);
+    showimadem(1);
+    _visiblune = 1;
+    SendMessageA(splash, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_EQ(_fenetredem, nullptr);
+    EXPECT_EQ(_visiblune, 0);
+}
+
+// Raises the repaint request just before the main window's WM_DESTROY is handled, and notes the main
+// window's handle and the request once it has been handled.
+HWND _destroyed = nullptr;
+HWND _mainafterdestroy = reinterpret_cast<HWND>(1);
+byte _requestafterdestroy = 0;
+LRESULT CALLBACK beforeprocedure(int code, WPARAM wp, LPARAM lp) {
+    const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && m->message == WM_DESTROY && m->hwnd == _destroyed) _mgridraw = 1;
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+LRESULT CALLBACK afterprocedure(int code, WPARAM wp, LPARAM lp) {
+    const CWPRETSTRUCT* m = reinterpret_cast<const CWPRETSTRUCT*>(lp);
+    if (code == HC_ACTION && m->message == WM_DESTROY && m->hwnd == _destroyed) {
+        _mainafterdestroy = _hwndmainwin;
+        _requestafterdestroy = _mgridraw;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(GameWindows, TheQuitCommandLaunchesNoRepaintForTheWindowItDestroys) {
+    chrono = 0;   // no timer message to spend the request while the question is open
+    start();
+    ValidateRect(mainwin, nullptr);
+    _destroyed = mainwin;
+    HHOOK before = SetWindowsHookExA(WH_CALLWNDPROC, beforeprocedure, nullptr, GetCurrentThreadId());
+    HHOOK after = SetWindowsHookExA(WH_CALLWNDPROCRET, afterprocedure, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(before && after);
+    {
+        BoxAnswerer answerer;   // "Yes" to the close question
+        SendMessageA(mainwin, WM_COMMAND, kQuit, 0);
+    }
+    UnhookWindowsHookEx(before);
+    UnhookWindowsHookEx(after);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_FALSE(IsWindow(mainwin));
+    EXPECT_EQ(_mainafterdestroy, nullptr) << "the main window's handle outlived its WM_DESTROY";
+    EXPECT_EQ(_hwndmainwin, nullptr);
+    // Neither the WM_DESTROY nor the close and the command around it spent the request on the dying window.
+    EXPECT_EQ(_requestafterdestroy, 1);
+    EXPECT_EQ(_mgridraw, 1);
+    MSG m;
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 0u);
+}
+
 TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
     start();
     wimessagedebut();   // an outer message, as one whose handler has a box open
