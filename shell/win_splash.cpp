@@ -26,6 +26,14 @@ int creatimadem(int showcmd) {
     return 1;
 }
 
+int fermeimadem() {
+    if (!_fenetredem) return 0;
+    BOOL fait = DestroyWindow(_fenetredem);
+    _fenetredem = nullptr;
+    _visiblune = 0;
+    return fait ? 1 : 0;
+}
+
 void paintune(HDC dc) {
     if (!_visiblune) return;
     RECT r;
