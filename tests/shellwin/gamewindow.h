@@ -55,7 +55,8 @@ struct GameWindow : ::testing::Test {
         creatimadem(showcmd);
         taillegrifen();
         _quicreafen = 2;
-        main = CreateWindowExA(0, _monclassname, _goodname.text, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+        // A title of its own: the program's start test looks for the game's window by its title.
+        main = CreateWindowExA(0, _monclassname, "gamewindow test", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);
         ASSERT_TRUE(main);
         _hwndmainwin = main;
