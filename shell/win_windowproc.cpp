@@ -260,7 +260,7 @@ void couches(HWND window, HDC paintdc) {
         _griderriere = 0;
         taillegrifen();
     }
-    appliqueregprin(window);
+    if (_mode != 5) appliqueregprin(window); // the rules pages keep the whole client area
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
     dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
@@ -280,11 +280,13 @@ void colonnejeu() {
     dev.setgeocrayonpix(1, 0);
     dev.setcreabrosse(0xffff00);
     Rectangle(dev.hdc, _xprembou - 10, 0, _xprembou + 40, _ysuibou + 10);
-    _mapolice.useon(dev.hdc);
+    // A new font replaces the selected one, so each is selected once made.
     _mapolice.createbis(24, 8, 0, 0, 600, "Times New Roman");
+    _mapolice.useon(dev.hdc);
     _mapolice.colornoback(0xff00ff);
     dev.ecripixab(_bt3x, _bt3y, vi(_nombractu), 1);
     _mapolice.createbis(16, 5, 0, 0, 600, "Arial");
+    _mapolice.useon(dev.hdc);
     _mapolice.colornoback(0xff0000);
     gstring texte;
     texte.set("V.", vi(_proversion));
@@ -438,7 +440,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
     case WM_MOVING:
-        getwinposition(window);
+        getwinposition(window, reinterpret_cast<const RECT*>(lparam));
         result = 1;
         break;
     default: return DefWindowProcA(window, message, wparam, lparam);
