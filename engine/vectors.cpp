@@ -29,24 +29,23 @@ void clagravec::freetab() {
 }
 
 void clagravec::setbase(short n, short newsize) {
-    freetab();
-    rectangular = 0;
-    nbvec = n > 0 ? n : 0;
-    half = (short)(nbvec / 2);
-    size = newsize;
-    if (nbvec > 0) table = new gravecentree[nbvec]();
+    newtable(n, newsize, 0);
     chemin.settaille(newsize);
     gracalcul();
 }
 
 void clagravec::setbaserec(short n, short q) {
+    newtable(n, q, 1);
+    gracalcul();
+}
+
+void clagravec::newtable(short n, short unit, byte rect) {
     freetab();
-    rectangular = 1;
+    rectangular = rect;
     nbvec = n > 0 ? n : 0;
     half = (short)(nbvec / 2);
-    size = q;
+    size = unit;
     if (nbvec > 0) table = new gravecentree[nbvec]();
-    gracalcul();
 }
 
 void clagravec::setangle(float a) {
