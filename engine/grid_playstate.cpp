@@ -3,6 +3,7 @@
 
 #include "foundation/commafields.h"
 #include "foundation/heapstr.h"
+#include "foundation/textsearch.h"
 
 #include <string>
 #include <vector>
@@ -65,8 +66,6 @@ void compressempties(std::string& s) {
     s.swap(out);
 }
 
-char upperascii(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c; }
-
 }  // namespace
 
 void clagririvu::getactudata(short mode, gstring& out) {
@@ -106,7 +105,7 @@ void clagririvu::setactudatabis(const char* text) {
     fautunetabledescases();
     std::string s;
     for (const char* p = text ? text : ""; *p; p++) {
-        char c = upperascii(*p);
+        char c = carmaju(*p);
         if (c == 'H') s += "GG";
         else if (c == 'K') s += "GGG";
         else s += c;

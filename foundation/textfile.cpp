@@ -11,6 +11,10 @@
 #include "foundation/heapstr.h"
 #include "foundation/textsearch.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 // ---------------------------------------------------------------- opening, testing, removing
 
 byte openin(FILE** handle, const char* path, byte* eof)
@@ -294,6 +298,52 @@ byte ajoutelifi(const char* path, const char* text1, const char* text2)
     if (fclose(f) != 0) ok = false;
     return ok ? 1 : 0;
 }
+
+// ---------------------------------------------------------------- replacing a whole file
+
+namespace {
+
+// The temporary file beside path, as a new heap string.
+char* heaptemporaire(const char* path)
+{
+    return heapnew(path, ".tmp");
+}
+
+}  // namespace
+
+void openremplace(FILE** handle, const char* path)
+{
+    *handle = nullptr;
+    if (path == nullptr) return;
+    char* temp = heaptemporaire(path);
+    openout(handle, temp);
+    delete[] temp;
+}
+
+byte closeremplace(FILE* handle, const char* path, byte written)
+{
+    // Nothing was created when the temporary file did not open (its name may even be a directory).
+    if (handle == nullptr || path == nullptr) return 0;
+    byte ok = written && fflush(handle) == 0 && synchrofi(handle);
+    if (fclose(handle) != 0) ok = 0;
+    char* temp = heaptemporaire(path);
+    if (ok) ok = remplacefi(temp, path);
+    if (!ok) remove(temp);
+    delete[] temp;
+    return ok;
+}
+
+#ifndef _WIN32
+byte remplacefi(const char* from, const char* to)
+{
+    return from != nullptr && to != nullptr && rename(from, to) == 0 ? 1 : 0;
+}
+
+byte synchrofi(FILE* handle)
+{
+    return handle != nullptr && fsync(fileno(handle)) == 0 ? 1 : 0;
+}
+#endif
 
 // ---------------------------------------------------------------- whole files
 

@@ -39,6 +39,14 @@ byte ecriliste(const char* prefix, const char* list, short append, const char* p
 byte ajoutelifi(const char* path, const char* text);
 byte ajoutelifi(const char* path, const char* text1, const char* text2);
 
+// Writing a file anew without ever leaving it half written: the lines go to a temporary file beside it
+// (its name + ".tmp"); once every byte is written and on disk, one atomic replace puts it in place. On any
+// failure the file keeps its old content and the temporary file is removed.
+void openremplace(FILE** handle, const char* path);                 // "wb" on the temporary file of path
+byte closeremplace(FILE* handle, const char* path, byte written);   // closes; 1 when the new file is in place
+byte remplacefi(const char* from, const char* to);                  // from replaces to at once; 1 on success
+byte synchrofi(FILE* handle);                                       // buffers flushed to disk; 1 on success
+
 // Whole files.
 byte recopierici(const char* path, FILE* handle);           // 1 when path opened and every line was written
 byte assurefin(const char* path);                            // 1 when the file now ends with CR LF

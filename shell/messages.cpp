@@ -96,6 +96,11 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
     case 9:
         catstored(out, en ? lit_msg09en : lit_msg09fr);
         break;
+    case 13:
+        catstored(out, en ? lit_msg13en[0] : lit_msg13fr[0]);
+        out.cat(a);
+        catstored(out, en ? lit_msg13en[1] : lit_msg13fr[1]);
+        break;
     default:
         // The fifth information box opens with a line feed.
         if (type == 10) out.set(_xlf);

@@ -11,6 +11,7 @@
 #include "foundation/paralivo.h"
 #include "foundation/scalars.h"
 #include "foundation/startup.h"
+#include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 #include "foundation/unscramble.h"
 #include "shell/appstate.h"
@@ -18,6 +19,9 @@
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/messages.h"
+#include "shell/playcontroller.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
@@ -45,6 +49,7 @@ void paramdefaut() {
     _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
     _flechaide = 1;
     _grilleram[0].setgrillactu(0);
+    setappli(0);
     _mainone = 0;
     _casactu = 1;
     settailleprin(_taillechoisie);
@@ -52,6 +57,9 @@ void paramdefaut() {
     _aidacceptees = 0;
     jeucouleurs();
     _interdimini = 1;
+    // The play application, with no grid in play yet.
+    setappli(3);
+    setmode(1);
 }
 
 // ---- Reading ----
@@ -157,7 +165,7 @@ void getparamuser() {
 
 // ---- Writing ----
 
-void ecriparamusernew() {
+byte ecriparamusernew() {
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -176,9 +184,11 @@ void ecriparamusernew() {
     p.setival("chro", _avechrono);
     p.setival("cviz", _cavipozerini);
     gstring line;
-    for (int n = 1; n <= _valuseram.effectif(); n++) {
+    // Every grid's time is written, also for a grid without a stored state.
+    int grilles = _valuseram.effectif() > chronomax() ? _valuseram.effectif() : chronomax();
+    for (int n = 1; n <= grilles; n++) {
         const char* s = _valuseram.adr(static_cast<short>(n));
-        int l = static_cast<int>(std::strlen(s));
+        int l = s ? static_cast<int>(std::strlen(s)) : 0;
         for (int k = 0; k < chunkmax && k * chunklength < l; k++) {
             char head[2] = {static_cast<char>('A' + k), 0};
             line.set("gv", vi(n), ":");
@@ -193,7 +203,37 @@ void ecriparamusernew() {
         }
     }
     p.mergekeep(_liguser);
-    p.copytofile(_fidemopara.text);
+    // Through a temporary file: a save cut off part-way leaves the previous file whole.
+    FILE* f = nullptr;
+    openremplace(&f, _fidemopara.text);
+    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+}
+
+// ---- The "S" command ----
+
+void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
+
+#ifndef _WIN32
+void avisechecsauvesortie(const char* text) { (void)text; }
+#endif
+
+byte sauvegrillenjeu() {
+    chronometrer(0);
+    byte ecrit = 0;
+    gstring text;
+    createmsg(text, 9, "", "");
+    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+        gstring etat;
+        _ptgriactu->getactudata(3, etat);
+        memogrilluser(_grillenjeu, etat.text);
+        ecrit = ecriparamusernew();
+        if (!ecrit) {
+            createmsg(text, 13, _fidemopara.text, "");
+            _avisechecsauve(text.text);
+        }
+    }
+    chronometrer(1);
+    return ecrit;
 }
 
 // ---- Play-state store and sizes ----

@@ -15,7 +15,13 @@ extern lichavo _liguser;        // "usr" lines, written back unchanged
 
 void paramdefaut();             // the defaults that apply before the file is read
 void getparamuser();            // reads the file when it exists
-void ecriparamusernew();        // rewrites the whole file
+byte ecriparamusernew();        // rewrites the whole file; 1 when written, else the old file stays as it was
+// The "S" command after its question: Yes stores the play state of the grid in play and rewrites the file;
+// a failed write is told to the player. 1 when the file was written.
+byte sauvegrillenjeu();
+// Platform step, replaceable by tests: tells the player that saving failed (an OK box; natively nothing).
+extern void (*_avisechecsauve)(const char* text);
+void avisechecsauvesortie(const char* text);
 void memogrilluser(short n, const char* s);
 void grilluserfromram(gstring& out, short n);
 short taillenviron(short px);   // the allowed cell size nearest to px (a tie: the smaller)

@@ -213,9 +213,12 @@ void mainwinshowornot() {
     if (!_prinafficher) ShowWindow(_hwndmainwin, SW_HIDE);
 }
 
-void getwinposition(HWND window) {
+void getwinposition(HWND window, const RECT *moving) {
     RECT r = {0, 0, 0, 0};
-    GetWindowRect(window, &r);
+    if (moving)
+        r = *moving;
+    else
+        GetWindowRect(window, &r);
     _prinleft = sh(r.left);
     _printop = sh(r.top);
 }

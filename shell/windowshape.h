@@ -7,6 +7,7 @@
 #include "shell/appstate.h"
 
 typedef struct HRGN__ *HRGN;
+struct tagRECT;
 class clagripage;
 class cladevout;
 
@@ -105,5 +106,6 @@ void windecalagautres(HWND window);
 void mainwinposornot();
 void setgriwinposition(HWND window);
 void mainwinshowornot();
-void getwinposition(HWND window);
+// The window's left and top, or those of the rectangle a move is going to (WM_MOVING's).
+void getwinposition(HWND window, const tagRECT *moving = nullptr);
 void fenetraffiregle(HWND window);

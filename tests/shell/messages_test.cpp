@@ -41,9 +41,9 @@ size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST_F(Messages, TypesOutsideOneToTwelveGiveTheEmptyText) {
+TEST_F(Messages, TypesOutsideOneToThirteenGiveTheEmptyText) {
     for (byte english : {0, 1}) {
-        for (short type : {0, 13, 14, 34, 32767, -1, -32768}) {
+        for (short type : {0, 14, 15, 34, 32767, -1, -32768}) {
             EXPECT_EQ(build(english, type, "3", "42"), "") << "type " << type << " english " << (int)english;
         }
     }
@@ -120,6 +120,20 @@ TEST_F(Messages, SeparatorsBetweenThePieces) {
     EXPECT_EQ(lit_msg12fr_count, 3);
 }
 
+// The failed save names the file between its two pieces, the name kept whole whatever it holds.
+TEST_F(Messages, FailedSaveNamesTheFile) {
+    const std::string name = "C:\\Jeux\\Hexa zukv 50%.TXT";
+    for (byte english : {0, 1}) {
+        const char* const* pieces = english ? lit_msg13en : lit_msg13fr;
+        std::string want = decryprivu(pieces[0]);
+        want += name;
+        want += decryprivu(pieces[1]);
+        EXPECT_EQ(build(english, 13, name.c_str()), want) << "english " << (int)english;
+    }
+    EXPECT_EQ(lit_msg13en_count, 2);
+    EXPECT_EQ(lit_msg13fr_count, 2);
+}
+
 TEST_F(Messages, SolvedGridNamesItsNumberInPlaceOfThePlaceholder) {
     for (byte english : {0, 1}) {
         std::string piece = decryprivu(english ? lit_msg05en : lit_msg05fr);
@@ -153,7 +167,7 @@ TEST_F(Messages, LanguageOfTheNextMessageFollowsTheFlag) {
 }
 
 TEST_F(Messages, EveryMessageHasTextInBothLanguagesAndTheyDiffer) {
-    for (short type = 1; type <= 12; type++) {
+    for (short type = 1; type <= 13; type++) {
         std::string fr = build(0, type, "3", "42");
         std::string en = build(1, type, "3", "42");
         EXPECT_GT(fr.size(), 10u) << "type " << type;

@@ -12,8 +12,10 @@
 #include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
+#include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 #include "tests/foundation/scratchfiles.h"
@@ -79,7 +81,7 @@ TEST_F(UserParams, WritesEveryLineInItsOrder) {
     memogrilluser(3, "BCG");
     _resolutime[1].ajoutsec(125);
     _resolutime[2].ajoutsec(9);   // grid 2: an empty state, no "gv" line, still its time
-    _resolutime[4].ajoutsec(5);   // beyond the stored states: no line
+    _resolutime[4].ajoutsec(5);   // beyond the stored states: its time all the same
     _liguser.padd("usr=first, kept");
     _liguser.padd("usr =second");
     ecriparamusernew();
@@ -87,7 +89,7 @@ TEST_F(UserParams, WritesEveryLineInItsOrder) {
     std::string expected = "***-Prog5-***\r\n" + header + "\r\n" + "chro=1\r\ncmpd=" + _compidate +
                            "\r\ncviz=1\r\ngri=2\r\nleft=88\r\nlng=2\r\ntca=50\r\ntop=77\r\nvcr=3\r\nver=3.3\r\n"
                            "gv1:A=" + std::string(60, 'A') + "\r\ngv1:B=G\r\ntps1=125\r\ntps2=9\r\ngv3:A=BCG\r\n"
-                           "usr=first, kept\r\nusr =second\r\n";
+                           "tps4=5\r\nusr=first, kept\r\nusr =second\r\n";
     EXPECT_EQ(getfile(path()), expected);
     EXPECT_EQ(std::strlen(_compidate), 8u);
 }
@@ -281,8 +283,37 @@ TEST_F(UserParams, LongStatesAreWrittenInAtMostTwentySixChunks) {
 
 TEST_F(UserParams, AFileThatCannotBeCreatedWritesNothing) {
     _fidemopara.set((root + "/missing/dir/P.TXT").c_str());
-    ecriparamusernew();
+    EXPECT_EQ(ecriparamusernew(), 0);
     EXPECT_EQ(getfile(path()), "<missing>");
+}
+
+// A file as this game has always written it (an older build's date aside) reads back and is written again
+// line for line: keys, order, chunks, times and the player's own lines.
+TEST_F(UserParams, ASavedFileIsWrittenAgainLineForLine) {
+    needcompidate();
+    const std::string header = decryprivu(lit_paramheader);
+    auto file = [&](const std::string& date) {
+        return "***-Prog5-***\r\n" + header + "\r\nchro=1\r\ncmpd=" + date +
+               "\r\ncviz=1\r\ngri=4\r\nleft=321\r\nlng=2\r\ntca=60\r\ntop=123\r\nvcr=3\r\nver=3.3\r\n"
+               "gv1:A=" + std::string(60, 'A') + "\r\ngv1:B=GG\r\ntps1=75\r\ntps2=3600\r\ngv3:A=B2CG\r\n"
+               "gv5:A=DEF\r\ntps5=9\r\nusr =a\r\nusr=b, kept\r\n";
+    };
+    putfile(path(), file("20240101"));
+    getparamuser();
+    ASSERT_EQ(ecriparamusernew(), 1);
+    EXPECT_EQ(getfile(path()), file(_compidate));
+}
+
+// Every grid's time is saved, also on the first save of a player who has stored moves of one grid only.
+TEST_F(UserParams, TimesOfGridsWithoutSavedMovesAreKept) {
+    memogrilluser(1, "AB");
+    _resolutime[3].ajoutsec(420);
+    _resolutime[5].ajoutsec(7);
+    ASSERT_EQ(ecriparamusernew(), 1);
+    for (durelapsed& c : _resolutime) c.clear();
+    getparamuser();
+    const int expected[6] = {0, 0, 0, 420, 0, 7};
+    for (short n = 1; n <= 5; n++) EXPECT_EQ(_resolutime[n].getsec(), expected[n]) << n;
 }
 
 TEST(UserParamStore, EntriesAreAppendedAsNeeded) {
@@ -340,6 +371,25 @@ TEST(UserParamSizes, ScreenGridSizeAndDefaults) {
     EXPECT_EQ(_ptgriactu, &_grilleram[0]);
     _taillechoisie = 40;
     settailleprin(40);
+}
+
+// The defaults end in the play application with no grid in play, whatever ran before: the application
+// is first reset, so its cover flag clears even when the play application was already set.
+TEST(UserParamSizes, DefaultsLeaveTheEmptyWindowOfThePlayApplication) {
+    _application = 3;
+    _couverture = 1;
+    setmode(5);
+    _sousmode = 2;
+    _mainone = 0;
+    paramdefaut();
+    EXPECT_EQ(_application, 3);
+    EXPECT_EQ(_couverture, 0);
+    EXPECT_EQ(_mode, 1);
+    EXPECT_EQ(_sousmode, 0);
+    EXPECT_EQ(_mainone, 1);
+    EXPECT_EQ(_ptgriactu, &_grilleram[0]);
+    _application = 0;
+    _mode = 0;
 }
 
 }  // namespace

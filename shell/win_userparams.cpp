@@ -1,0 +1,6 @@
+// The failed-save notice on Windows: an OK box with a warning icon.
+#include "shell/userparams.h"
+
+#include "foundation/win_startup.h"
+
+void avisechecsauvesortie(const char* text) { winvalider(text, 0x30); }

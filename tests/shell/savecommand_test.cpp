@@ -1,0 +1,97 @@
+// Tests of the "S" command: a save that fails part-way keeps the previous file and tells the player.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/gstring.h"
+#include "shell/playcontroller.h"
+#include "shell/userparams.h"
+#include "tests/foundation/filesizelimit.h"
+#include "tests/shell/savefixture.h"
+
+namespace {
+
+std::vector<std::string> questions, notices;
+byte answer = 1;
+
+byte asks(const char* q) {
+    questions.push_back(q);
+    return answer;
+}
+void tells(const char* text) { notices.push_back(text); }
+
+class SaveCommand : public SaveFixture {
+protected:
+    SaveCommand() : SaveFixture("save_") {}
+    void SetUp() override {
+        SaveFixture::SetUp();
+        questions.clear();
+        notices.clear();
+        answer = 1;
+        _demandeouinon = asks;
+        _avisechecsauve = tells;
+    }
+    void TearDown() override {
+        _demandeouinon = demandeouinonsortie;
+        _avisechecsauve = avisechecsauvesortie;
+        SaveFixture::TearDown();
+    }
+};
+
+#ifndef _WIN32
+// The previous save stays byte for byte in both languages, the player is told in the current one, no
+// temporary file is left, and once the cause is gone the next save writes everything.
+TEST_F(SaveCommand, ASaveCutOffPartWayKeepsThePreviousFileAndTellsThePlayer) {
+    _grilleram[0].celltable[1].value = 3;
+    ASSERT_EQ(sauvegrillenjeu(), 1);
+    const std::string previous = getfile(path());
+    ASSERT_NE(previous.find("gv3:A="), std::string::npos);
+    EXPECT_TRUE(notices.empty());
+
+    memogrilluser(4, std::string(600, 'C').c_str());   // the new file is far longer than the limit
+    _grilleram[0].celltable[2].value = 5;
+    for (byte english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "French");
+        _globish = english;
+        notices.clear();
+        byte saved = 1;
+        {
+            FileSizeLimit limit(300);
+            ASSERT_TRUE(limit.ok());
+            saved = sauvegrillenjeu();
+        }
+        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(getfile(path()), previous);
+        EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], message(13, path().c_str()));
+        EXPECT_EQ(questions.back(), message(9));
+    }
+
+    notices.clear();
+    ASSERT_EQ(sauvegrillenjeu(), 1);
+    EXPECT_TRUE(notices.empty());
+    const std::string now = getfile(path());
+    EXPECT_NE(now, previous);
+    EXPECT_NE(now.find("gv4:A=" + std::string(60, 'C') + "\r\n"), std::string::npos);
+    _valuseram.clear();
+    getparamuser();
+    gstring g;
+    grilluserfromram(g, 4);
+    EXPECT_EQ(std::string(g.text), std::string(600, 'C'));
+}
+#endif
+
+TEST_F(SaveCommand, NoStoresAndWritesNothing) {
+    answer = 0;
+    EXPECT_EQ(sauvegrillenjeu(), 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], message(9));
+    EXPECT_EQ(getfile(path()), "<missing>");
+    EXPECT_EQ(_valuseram.effectif(), 0);
+    EXPECT_TRUE(notices.empty());
+}
+
+}  // namespace

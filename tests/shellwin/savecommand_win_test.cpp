@@ -1,0 +1,122 @@
+// Tests under Wine of the "S" command through the window procedure: a save that the system refuses keeps
+// the previous file, shows a box in the player's language, and the next save works.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/startup.h"
+#include "shell/windowproc.h"
+#include "tests/shell/savefixture.h"
+
+namespace {
+
+const char caption[] = "Save test box";
+
+// Answers every box of the caption while a command runs: Yes to the first, OK to the others; notes their texts.
+struct Answerer {
+    std::vector<std::string> texts;
+    volatile LONG stop = 0;
+
+    static DWORD WINAPI run(void* p) {
+        Answerer* a = (Answerer*)p;
+        while (!a->stop) {
+            HWND h = FindWindowA("#32770", caption);
+            if (!h || !IsWindowVisible(h)) {
+                Sleep(5);
+                continue;
+            }
+            char buf[1024] = "";
+            GetWindowTextA(GetDlgItem(h, 0xFFFF), buf, sizeof buf);
+            a->texts.push_back(buf);
+            int button = a->texts.size() == 1 ? IDYES : IDOK;
+            PostMessageA(h, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(h, button));
+            while (IsWindow(h) && !a->stop) Sleep(5);
+        }
+        return 0;
+    }
+};
+
+// The "S" button's command sent to the window procedure; the texts of the boxes it showed.
+std::vector<std::string> pressS() {
+    Answerer a;
+    HANDLE t = CreateThread(nullptr, 0, Answerer::run, &a, 0, nullptr);
+    WindProc(nullptr, WM_COMMAND, MAKEWPARAM(23, 0), 0);
+    InterlockedExchange(&a.stop, 1);
+    WaitForSingleObject(t, 5000);
+    CloseHandle(t);
+    return a.texts;
+}
+
+class SaveCommandWin : public SaveFixture {
+protected:
+    SaveCommandWin() : SaveFixture("savewin_") {}
+    void SetUp() override {
+        SaveFixture::SetUp();
+        _winboxident.set(caption);
+    }
+};
+
+// A cause of failure is set up, and taken away again once the failed save has been seen.
+struct Cause {
+    const char* what;
+    HANDLE (*make)(const std::string& dir, const std::string& file);
+    void (*undo)(const std::string& dir, const std::string& file, HANDLE h);
+};
+
+const Cause causes[] = {
+    {"a directory holds the temporary name",
+     [](const std::string&, const std::string& file) {
+         CreateDirectoryA((file + ".tmp").c_str(), nullptr);
+         return (HANDLE) nullptr;
+     },
+     [](const std::string&, const std::string& file, HANDLE) { RemoveDirectoryA((file + ".tmp").c_str()); }},
+    {"the file is held open without sharing",
+     [](const std::string&, const std::string& file) {
+         return CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+     },
+     [](const std::string&, const std::string&, HANDLE h) { CloseHandle(h); }},
+    {"another program holds the temporary name open without sharing",
+     [](const std::string&, const std::string& file) {
+         return CreateFileA((file + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+     },
+     [](const std::string&, const std::string& file, HANDLE h) {
+         CloseHandle(h);
+         DeleteFileA((file + ".tmp").c_str());
+     }},
+};
+
+TEST_F(SaveCommandWin, ARefusedSaveKeepsThePreviousFileAndShowsTheBox) {
+    for (const Cause& c : causes) {
+        SCOPED_TRACE(c.what);
+        _grilleram[0].celltable[1].value = 2;
+        _grilleram[0].celltable[2].value = 0;
+        std::vector<std::string> boxes = pressS();
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string previous = getfile(path());
+        ASSERT_NE(previous.find("gv3:A="), std::string::npos);
+
+        _grilleram[0].celltable[2].value = 4;
+        for (byte english : {0, 1}) {
+            _globish = english;
+            HANDLE h = c.make(root, path());
+            boxes = pressS();
+            c.undo(root, path(), h);
+            ASSERT_EQ(boxes.size(), 2u) << (int)english;
+            EXPECT_EQ(boxes[0], message(9));
+            EXPECT_EQ(boxes[1], message(13, path().c_str()));
+            EXPECT_EQ(getfile(path()), previous);
+            EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+        }
+
+        boxes = pressS();
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_NE(getfile(path()), previous);
+        std::remove(path().c_str());
+    }
+}
+
+}  // namespace
