@@ -676,9 +676,10 @@ void regles(const contexte& ctx) {
         GetClientRect(_jeu.principale, &c);
         return c.right == 800 && c.bottom == 600;
     }, kattente), "the rules pages have a client area of 800 x 600");
+    // The page without its buttons, whose look follows the pointer and the focus.
     auto page = [] {
-        POINT a = ecranclient(0, 0), b = ecranclient(800, 600);
-        return empreinte(a.x, a.y, b.x, b.y);
+        POINT a = ecranclient(0, 0);
+        return empreinte(a.x, a.y, a.x + 800, a.y + 480) ^ empreinte(a.x + 70, a.y + 480, a.x + 720, a.y + 600);
     };
     // A whole page: nowhere in its client area the bare screen shows through (black text is thin).
     auto entiere = [](int k) {
@@ -913,13 +914,21 @@ void fenetresmontrees(const contexte& ctx) {
             demarre(k.montre);
             verifie(attend([] { return (_jeu.principale = fenetrejeu("DemoRIVU", "Hexapuzzle91")) != nullptr; }, kattente),
                     "the main window exists");
-            // What a task bar's button does for a maximised or minimised window.
-            if (IsIconic(_jeu.principale) || IsZoomed(_jeu.principale))
-                PostMessageA(_jeu.principale, WM_SYSCOMMAND, SC_RESTORE, 0);
-            verifie(attend([] { return !IsIconic(_jeu.principale) && !IsZoomed(_jeu.principale); }, kattente),
-                    "the window is restored");
+            // What a task bar's button does for a maximised or minimised window, until the window stands
+            // restored at its layout's size.
             disposition d;
             d.charge(1, 40);
+            bool restauree = attend([&] {
+                if (IsIconic(_jeu.principale) || IsZoomed(_jeu.principale))
+                    PostMessageA(_jeu.principale, WM_SYSCOMMAND, SC_RESTORE, 0);
+                d.calcule();
+                RECT r;
+                GetWindowRect(_jeu.principale, &r);
+                SIZE s = tailleplacee(d);
+                return !IsIconic(_jeu.principale) && !IsZoomed(_jeu.principale) && r.right - r.left == s.cx &&
+                       r.bottom - r.top == s.cy;
+            }, kattente);
+            verifie(restauree, "the window, once restored, takes its layout's size");
             attendgrille(d);
             boutonplan plan[bo_nombre];
             planboutons(plan);
