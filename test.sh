@@ -20,7 +20,7 @@ echo "== native tests (ASan, UBSan)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-native -j "$jobs" --output-on-failure --timeout 120 || status=1
 
-echo "== Windows tests under Wine"
+echo "== Windows tests under Wine (the end-to-end scenarios each on a virtual display of its own)"
 export WINEPREFIX="$here/build-win/wineprefix"
 trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$here/tools/wine-prefix.sh" "$WINEPREFIX"

@@ -192,8 +192,9 @@ POINT ecranclient(int cx, int cy) {
 
 HWND attendboite(DWORD ms) {
     HWND b = nullptr;
-    attend([&] { return (b = fenetrejeu("#32770")) != nullptr; }, ms);
-    return b;
+    // A box counts once it shows its text: a box still being built has none yet.
+    attend([&] { return (b = fenetrejeu("#32770")) != nullptr && !texteboite(b).empty(); }, ms);
+    return b && !texteboite(b).empty() ? b : nullptr;
 }
 
 bool sansboite() { return fenetrejeu("#32770") == nullptr; }
@@ -205,11 +206,14 @@ std::string texteboite(HWND boite) {
 }
 
 void repond(HWND boite, int bouton) {
-    HWND b = GetDlgItem(boite, bouton);
-    verifie(b != nullptr, "the message box has the button asked for");
+    HWND b = nullptr;
+    attend([&] { return (b = GetDlgItem(boite, bouton)) != nullptr && IsWindowVisible(b); }, 5000);
+    verifie(b != nullptr, "the message box \"" + texteboite(boite) + "\" has the button " + std::to_string(bouton));
     RECT r;
     GetWindowRect(b, &r);
     clic((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    verifie(attend([&] { return !IsWindow(boite) || !IsWindowVisible(boite); }, 5000),
+            "the message box closes when answered");
 }
 
 std::string reponds(int bouton, DWORD ms) {
@@ -217,7 +221,6 @@ std::string reponds(int bouton, DWORD ms) {
     verifie(b != nullptr, "a message box is shown");
     std::string t = texteboite(b);
     repond(b, bouton);
-    verifie(attend([&] { return !IsWindow(b) || !IsWindowVisible(b); }, 5000), "the message box closes when answered");
     return t;
 }
 

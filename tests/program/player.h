@@ -74,7 +74,7 @@ void relache(int x, int y);
 POINT ecranclient(int cx, int cy);
 
 // A message box of the game: its text and its answer by a click on the button of that id (IDYES, IDNO,
-// IDOK, IDCANCEL).
+// IDOK, IDCANCEL), which waits for the box to close.
 HWND attendboite(DWORD ms);
 std::string texteboite(HWND boite);
 void repond(HWND boite, int bouton);

@@ -105,11 +105,26 @@ HWND chrono() { return controle(bo_chrono); }
 // then been handled.
 void survole(const disposition& d, short c) {
     POINT p = d.centre(c);
-    pointe(p.x, p.y);
     std::string attendu = d.legende(c);
-    verifie(attend([&] { return textefenetre(legende()) == attendu; }, kattente),
+    // Moved again now and then, by one pixel within the cell and back: the X server may hand back a pointer
+    // position older than the move.
+    DWORD dernier = 0;
+    int fois = 0;
+    bool vu = attend([&] {
+        if (GetTickCount() - dernier > 400) pointe(p.x + (fois++ & 1), p.y), dernier = GetTickCount();
+        return textefenetre(legende()) == attendu;
+    }, kattente);
+    POINT curseur = {};
+    GetCursorPos(&curseur);
+    GUITHREADINFO gi = {};
+    gi.cbSize = sizeof gi;
+    GetGUIThreadInfo(_jeu.pi.dwThreadId, &gi);
+    char capture[64] = "none";
+    if (gi.hwndCapture) GetClassNameA(gi.hwndCapture, capture, sizeof capture);
+    verifie(vu,
             "the caption shows \"" + attendu + "\" over cell " + vi(c) + " at " + pt(p) + " (it shows \"" +
-                textefenetre(legende()) + "\")");
+                textefenetre(legende()) + "\"; the pointer is at " + pt(curseur) + ", the mouse is captured by " + capture +
+                " \"" + (gi.hwndCapture ? textefenetre(gi.hwndCapture) : std::string()) + "\")");
 }
 
 void appuie(int index) {
@@ -150,6 +165,19 @@ void attendtaille(disposition& d) {
     verifie(taille, "the main window takes the size of the layout of grid " + vi(d.grille) + " at " + vi(d.taille) +
                         " px: " + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + " for " + vi(s.cx) + " x " +
                         vi(s.cy));
+    // Its shape: the region of the layout (the size comes first within one paint, the region after it).
+    RECT voulu, vu = {};
+    GetRgnBox(_regionprin.region, &voulu);
+    bool forme = attend([&] {
+        HRGN w = CreateRectRgn(0, 0, 0, 0);
+        bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+        GetRgnBox(w, &vu);
+        DeleteObject(w);
+        return egal;
+    }, kattente);
+    verifie(forme, "the main window has the region of its layout (box " + vi(voulu.left) + "," + vi(voulu.top) + " " +
+                       vi(voulu.right) + "," + vi(voulu.bottom) + "; it has " + vi(vu.left) + "," + vi(vu.top) + " " +
+                       vi(vu.right) + "," + vi(vu.bottom) + ")");
 }
 
 // Starts the game and waits for its main window laid out for grid n at cell size px.
@@ -265,6 +293,7 @@ long secondes(const std::string& t) {
 }
 
 bool _aideflechevue = false; // the scroll-arrow help is shown once per run of the game
+bool _mode_regles = false;   // the rules pages are shown
 
 bool unefleche(const disposition& d) {
     for (int k = 0; k < 4; k++)
@@ -324,6 +353,13 @@ void attendgrille(disposition& d) {
     verifie(ok, "grid " + vi(d.grille) + " (" + d.nom() + ") at " + vi(d.taille) + " px shows its givens in black where its layout puts them");
 }
 
+// The pointer put where no compared part of the window lies: over the button column's background below its
+// last button, or, in the rules pages, beside their "R" button.
+void ecarte() {
+    POINT p = _mode_regles ? ecranclient(45, 585) : ecranclient(_xprembou + 30, _ysuibou + 5);
+    pointe(p.x, p.y);
+}
+
 // Checksum of the client area right of the button column (the grid's part of the window).
 unsigned long long empreintegrille() {
     RECT client;
@@ -332,8 +368,9 @@ unsigned long long empreintegrille() {
     return empreinte(a.x, a.y, b.x, b.y);
 }
 
-// The same read twice in a row: the window is not being painted.
+// The same read twice in a row, the pointer away: the window is not being painted.
 unsigned long long empreintestable(unsigned long long (*lire)()) {
+    ecarte();
     unsigned long long e = 0, avant = 1;
     attend([&] {
         litecran();
@@ -671,6 +708,7 @@ void regles(const contexte& ctx) {
     unsigned long long grille = empreintestable(empreintegrille);
 
     appuie(bo_regle);
+    _mode_regles = true;
     verifie(attend([] {
         RECT c;
         GetClientRect(_jeu.principale, &c);
@@ -700,23 +738,20 @@ void regles(const contexte& ctx) {
     verifie(controle(bo_regprec) == nullptr, "rules page 1 has no \"<\"");
     for (int k = 2; k <= 9; k++) {
         appuie(bo_regsui);
-        verifie(attend([&] {
-            litecran();
-            return page() != pages[k - 1];
-        }, kattente), "\">\" shows rules page " + vi(k));
+        verifie(attend([&] { return empreintestable(page) != pages[k - 1]; }, kattente),
+                "\">\" shows rules page " + vi(k));
         pages[k] = empreintestable(page);
         entiere(k);
     }
     verifie(controle(bo_regsui) == nullptr, "rules page 9 has no \">\"");
     for (int k = 8; k >= 1; k--) {
         appuie(bo_regprec);
-        verifie(attend([&] {
-            litecran();
-            return page() == pages[k];
-        }, kattente), "\"<\" shows rules page " + vi(k) + " as it was shown before");
+        verifie(attend([&] { return empreintestable(page) == pages[k]; }, kattente),
+                "\"<\" shows rules page " + vi(k) + " as it was shown before");
     }
 
     appuie(bo_finregle);
+    _mode_regles = false;
     RECT apres = {};
     bool memefenetre = attend([&] {
         GetWindowRect(_jeu.principale, &apres);
@@ -726,12 +761,18 @@ void regles(const contexte& ctx) {
                              vi(avant.right - avant.left) + " x " + vi(avant.bottom - avant.top) + " (it is at " +
                              vi(apres.left) + "," + vi(apres.top) + " " + vi(apres.right - apres.left) + " x " +
                              vi(apres.bottom - apres.top) + ")");
-    verifie(attend([&] {
+    RECT boiteavant, boiteapres = {};
+    GetRgnBox(regionavant, &boiteavant);
+    bool memeregion = attend([&] {
         HRGN r = regionfenetre();
         bool egal = r && EqualRgn(r, regionavant);
-        if (r) DeleteObject(r);
+        if (r) GetRgnBox(r, &boiteapres), DeleteObject(r);
         return egal;
-    }, kattente), "\"R\" gives the play window its region back");
+    }, kattente);
+    verifie(memeregion, "\"R\" gives the play window its region back (its box was " + vi(boiteavant.left) + "," +
+                            vi(boiteavant.top) + " " + vi(boiteavant.right) + "," + vi(boiteavant.bottom) + ", it is " +
+                            vi(boiteapres.left) + "," + vi(boiteapres.top) + " " + vi(boiteapres.right) + "," +
+                            vi(boiteapres.bottom) + ")");
     verifie(attend([&] { return empreintestable(empreintegrille) == grille; }, kattente),
             "the grid is drawn as before the rules pages");
     DeleteObject(regionavant);
@@ -890,7 +931,9 @@ void sauvegarde(const contexte& ctx) {
     if (boite) repond(boite, IDOK);
     CloseHandle(tenu);
     verifie(lit(fichierparam()) == ancien, "a failed save leaves the old file as it was");
-    constate(boite != nullptr && !dit.empty(), "a failed save is told in a message box");
+    std::string avis = message(13, "Hexapuzzle91.TXT", 1);
+    constate(boite != nullptr && dit == avis, "a failed save is told in a message box \"" + avis + "\" (" +
+                                                  (boite ? "it says \"" + dit + "\"" : "none came") + ")");
     appuie(bo_save);
     reponds(IDYES);
     verifie(attend([&] {
