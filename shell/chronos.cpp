@@ -35,10 +35,10 @@ void chronotexte(gstring& out) {
     out.cat(t.text);
 }
 
-byte chronoachanger(gstring& last) {
+byte chronoachanger(gstring& last, byte (*ecrire)(const char* text)) {
     gstring now;
     chronotexte(now);
-    if (strugal(now.text, last.text)) return 0;
+    if (strugal(now.text, last.text) || !ecrire(now.text)) return 0;
     last.swapwith(now);
     return 1;
 }

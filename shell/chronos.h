@@ -15,8 +15,9 @@ void chronometrer(char run);
 
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
 void chronotexte(gstring& out);
-// When the text to show differs from last (ASCII case ignored): last = that text, 1. Otherwise 0.
-byte chronoachanger(gstring& last);
+// When the text to show differs from last (ASCII case ignored), it is handed to ecrire; last takes it only
+// when ecrire reports it written (1), so a text that found no control is offered again. Returns 1 when written.
+byte chronoachanger(gstring& last, byte (*ecrire)(const char* text));
 
 // Writes the time of the grid in play into the chronometer control when it changed (Windows build).
 void affichronocourt();

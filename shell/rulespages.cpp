@@ -117,6 +117,8 @@ void corps(const corpsregle& c) {
 void pagereglaffi(short k) {
     bondevactu();
     cladevout& dev = *_pdevactu;
+    // The page is laid out at 100 dpi; the window device keeps the screen's resolution for play.
+    const short dpix = dev.dpix, dpiy = dev.dpiy;
     dev.centrex = (short)(_fenetreglewid / 2);
     dev.centrey = (short)(_fenetreglehgt / 2);
     dev.scale = 1.0f;
@@ -136,6 +138,7 @@ void pagereglaffi(short k) {
     _reglepoli.set(noncrypte("Helvetica"));
     reglecrayon(1, kNoir);
     regletexte(95, 70, 0, 10.0f, 1, 0, 1, vi(k));
+    dev.setdpi(dpix, dpiy);
 }
 
 void pageregledef(short k) {

@@ -16,6 +16,8 @@ extern HCURSOR _hcurfleche, _hcursablier, _hcurchiffrehun, _hcurchiffredeux, _hc
     _hcurchiffrequat, _hcurchiffrecinq, _hcurchiffresix, _hcurscratcroix, _hcurscratbombe, _hcurpetithex;
 
 int creatimadem(int showcmd);
+// Destroys the splash window; the handle and the visible flag are cleared with it.
+int fermeimadem();
 void paintune(HDC dc);
 int paintimmediat();
 void paintimademarre(PAINTSTRUCT *ps);

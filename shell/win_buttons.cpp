@@ -49,7 +49,9 @@ void createwinboutons(HINSTANCE instance, int showcmd) {
         if (h && p.statique) SendMessageA(h, WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), 1);
     }
     if (_prinafficher) {
-        showwinboutons(showcmd);
+        // The program's show command is for the main window; its controls are shown plainly.
+        ShowWindow(_hwndmainwin, showcmd);
+        showwinboutons(SW_SHOW);
         boutaffiches();
     }
 }

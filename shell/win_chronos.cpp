@@ -6,8 +6,11 @@
 #include "shell/buttons.h"
 #include "shell/chronos.h"
 
+// 1 when the control exists and took the text.
+static byte ecritchrono(const char* text) { return _hbtchrono && SetWindowTextA(_hbtchrono, text) ? 1 : 0; }
+
 void affichronocourt() {
     static gstring grup;   // the text last written into the control
     if (!_avechrono) return;
-    if (chronoachanger(grup)) SetWindowTextA(_hbtchrono, grup.text);
+    chronoachanger(grup, ecritchrono);
 }

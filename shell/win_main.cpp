@@ -35,6 +35,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
     nomgrinit();
     _nombractu = 1;
     getparamuser();
+    ramenefenetre();   // a saved position off the screen would hide the game
     _demleft = _prinleft + 200;
     _demtop = _printop + 200;
 

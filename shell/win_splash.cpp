@@ -14,16 +14,24 @@ byte _visiblune = 0;
 // The product's web address shown under its name (a reserved domain until the product has its own).
 static const char _demadresse[] = "www.hexapuzzle.example";
 
-int creatimadem(int showcmd) {
+int creatimadem(int) {
     _quicreafen = 1;
     _fenetredem = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, _monclassname, "", WS_POPUP | WS_BORDER,
                                   _demleft, _demtop, _demwid, _demhgt, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     if (!_fenetredem) return 0;
-    ShowWindow(_fenetredem, showcmd);
+    ShowWindow(_fenetredem, SW_SHOW); // the program's show command is the main window's
     _visiblune = 1;
     UpdateWindow(_fenetredem);
     return 1;
+}
+
+int fermeimadem() {
+    if (!_fenetredem) return 0;
+    BOOL fait = DestroyWindow(_fenetredem);
+    _fenetredem = nullptr;
+    _visiblune = 0;
+    return fait ? 1 : 0;
 }
 
 void paintune(HDC dc) {

@@ -22,6 +22,7 @@
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/rulespages.h"
+#include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
@@ -87,6 +88,9 @@ void pagesregle(HWND window) {
     if (_mode == 5) {
         if (_grillenjeu >= 1) {
             _mgridraw = grillecharger(window, _grillenjeu, "", 0);
+            // The parked copy gives every cell, so the saved text's lines that the load queued would only
+            // bring back values erased since the save.
+            _listepossuval.clear();
             _ptgriactu->setactudatabis(_grilluderval.text);
             setmode(4);
             _boutondefaire.setfrom(_faireniveau, _faireliste);
@@ -259,7 +263,7 @@ void couches(HWND window, HDC paintdc) {
         _griderriere = 0;
         taillegrifen();
     }
-    appliqueregprin(window);
+    if (_mode != 5) appliqueregprin(window); // the rules pages keep the whole client area
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
     dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
@@ -279,11 +283,13 @@ void colonnejeu() {
     dev.setgeocrayonpix(1, 0);
     dev.setcreabrosse(0xffff00);
     Rectangle(dev.hdc, _xprembou - 10, 0, _xprembou + 40, _ysuibou + 10);
-    _mapolice.useon(dev.hdc);
+    // A new font replaces the selected one, so each is selected once made.
     _mapolice.createbis(24, 8, 0, 0, 600, "Times New Roman");
+    _mapolice.useon(dev.hdc);
     _mapolice.colornoback(0xff00ff);
     dev.ecripixab(_bt3x, _bt3y, vi(_nombractu), 1);
     _mapolice.createbis(16, 5, 0, 0, 600, "Arial");
+    _mapolice.useon(dev.hdc);
     _mapolice.colornoback(0xff0000);
     gstring texte;
     texte.set("V.", vi(_proversion));
@@ -334,28 +340,38 @@ void peinture(HWND window) {
         boitemessage(2, 0, 0x40);
     }
     if (_bravo) {
-        Beep(800, 80);
-        Beep(1200, 35);
-        Beep(1600, 35);
+        // Cleared first: a paint inside the box's own message loop must not announce it again.
+        _bravo = 0;
+        bip(800, 80);
+        bip(1200, 35);
+        bip(1600, 35);
         chronometrer(0);
         boitemessage(5, 0, 0x40, vi(_grillenjeu));
-        _bravo = 0;
     }
+}
+
+// Pointer and button messages: they act only for the main window.
+byte messagesouris(UINT message) {
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+           message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
+}
+
+// The kind of window of one call: 2 the main window, 1 the splash, 5 no window, 0 another.
+short genrefenetre(HWND window) {
+    if (window == nullptr) return 5;
+    if (window == _hwndmainwin) return 2;
+    if (window == _fenetredem) return 1;
+    return 0;
 }
 
 }  // namespace
 
 LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     wigardemessage garde;
-    if (window == nullptr)
-        _quellefen = 5;
-    else if (window == _hwndmainwin)
-        _quellefen = 2;
-    else if (window == _fenetredem)
-        _quellefen = 1;
-    else
-        _quellefen = 0;
-    wiraz();
+    // The handlers decide from this call's kind, not from _quellefen, which nested messages change.
+    const short quelle = genrefenetre(window);
+    _quellefen = quelle;
+    if (messagesouris(message) && quelle != 2) return DefWindowProcA(window, message, wparam, lparam);
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:
@@ -369,27 +385,28 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         result = 1;
         break;
     case WM_DESTROY:
-        if (_quellefen == 2) {
+        if (quelle == 2) {
             KillTimer(window, 1);
             destrucursou();
             PostQuitMessage(0);
+            _hwndmainwin = nullptr;
         }
         break;
     case WM_PAINT:
-        if (_quellefen == 1) {
+        if (quelle == 1) {
             PAINTSTRUCT ps;
             paintimademarre(&ps);
         }
-        else if (_quellefen == 2)
+        else if (quelle == 2)
             peinture(window);
         else
             return DefWindowProcA(window, message, wparam, lparam);
         result = 1;
         break;
     case WM_CLOSE:
-        if (_quellefen == 1) {
-            if (_visiblune) DestroyWindow(window);
-        } else if (_quellefen == 2) {
+        if (quelle == 1) {
+            if (_visiblune) fermeimadem();
+        } else if (quelle == 2) {
             fermeture(window);
         }
         break;
@@ -426,12 +443,13 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
     case WM_MOVING:
-        getwinposition(window);
+        getwinposition(window, reinterpret_cast<const RECT*>(lparam));
         result = 1;
         break;
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
-    if (_mgridraw && _quellefen == 2 && _bloquegripaint == 0) {
+    // Not for a main window destroyed by this message (its WM_DESTROY clears the handle).
+    if (_mgridraw && quelle == 2 && window == _hwndmainwin && _bloquegripaint == 0) {
         _mgridraw = 0;
         if (_prinafficher) lancerunpaint(_hwndmainwin);
     }

@@ -1,6 +1,7 @@
 // Main window region, placement and metrics through the window system.
 #include <windows.h>
 
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
@@ -213,11 +214,25 @@ void mainwinshowornot() {
     if (!_prinafficher) ShowWindow(_hwndmainwin, SW_HIDE);
 }
 
-void getwinposition(HWND window) {
+void getwinposition(HWND window, const RECT *moving) {
     RECT r = {0, 0, 0, 0};
-    GetWindowRect(window, &r);
+    if (moving)
+        r = *moving;
+    else
+        GetWindowRect(window, &r);
     _prinleft = sh(r.left);
     _printop = sh(r.top);
+}
+
+void ramenefenetre() {
+    boutonplan plan[bo_nombre];
+    planboutons(plan);   // the column's bottom, before the buttons exist
+    short dx = _regionprin.dx, dy = _regionprin.dy;
+    RECT vue = {_prinleft, _printop, _prinleft + dx + _xprembou + 90, _printop + dy + _ysuibou + 10};
+    MONITORINFO m;
+    m.cbSize = sizeof m;
+    if (!GetMonitorInfoA(MonitorFromRect(&vue, MONITOR_DEFAULTTONEAREST), &m)) return;
+    ramenedanstravail(&_prinleft, &_printop, dx, dy, m.rcWork.left, m.rcWork.top, m.rcWork.right, m.rcWork.bottom);
 }
 
 void fenetraffiregle(HWND window) {

@@ -110,21 +110,44 @@ TEST_F(Chronos, ShortTimesStandCentred) {
     EXPECT_STREQ(t.text, "");
 }
 
+// A stand-in for the control: it takes a text when it is there, and counts what it took.
+byte _controle = 1;
+int _ecrits = 0;
+byte ecritcontrole(const char*) {
+    _ecrits += _controle;
+    return _controle;
+}
+
 TEST_F(Chronos, TheControlIsRewrittenOnlyWhenTheTextChanges) {
+    _ecrits = 0;
+    _controle = 1;
     gstring last;
-    EXPECT_EQ(chronoachanger(last), 1);
+    EXPECT_EQ(chronoachanger(last, ecritcontrole), 1);
     EXPECT_STREQ(last.text, "   0s");
     chronometrer(1);
     int writes = 0;
     for (int tick = 0; tick < 25; tick++) {   // five seconds of 200 ms timer ticks
         faketicks += 200;
-        writes += chronoachanger(last);
+        writes += chronoachanger(last, ecritcontrole);
     }
     EXPECT_EQ(writes, 5);
+    EXPECT_EQ(_ecrits, 6);
     EXPECT_STREQ(last.text, "   5s");
     last.set("   5S");   // ASCII case ignored
-    EXPECT_EQ(chronoachanger(last), 0);
+    EXPECT_EQ(chronoachanger(last, ecritcontrole), 0);
     EXPECT_STREQ(last.text, "   5S");
+}
+
+TEST_F(Chronos, ATextNoControlTookIsOfferedAgain) {
+    _ecrits = 0;
+    _controle = 0;   // no control yet
+    gstring last;
+    EXPECT_EQ(chronoachanger(last, ecritcontrole), 0);
+    EXPECT_STREQ(last.text, "");
+    _controle = 1;   // the time has not changed, but the control has never shown it
+    EXPECT_EQ(chronoachanger(last, ecritcontrole), 1);
+    EXPECT_STREQ(last.text, "   0s");
+    EXPECT_EQ(_ecrits, 1);
 }
 
 }  // namespace

@@ -25,17 +25,36 @@ std::string controltext(HWND h) {
     return buf;
 }
 
-TEST(ChronoControl, TimeIsWrittenOnlyWhenItChanges) {
-    faketicks = 1000;
-    settickssource(readfake);
-    _grinombre = 5;
-    _grillenjeu = 1;
-    _avechrono = 1;
-    _resolutime[1].clear();
-    _resolutime[1].ajoutsec(306);
-    onehexagon(_grilleram[0]);
+// Grid 1 in play with the given time on a stopped chronometer, the tick count under the test's hand.
+struct ChronoControl : ::testing::Test {
     HWND saved = _hbtchrono;
-    _hbtchrono = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
+    void start(int seconds) {
+        faketicks = 1000;
+        settickssource(readfake);
+        _grinombre = 5;
+        _grillenjeu = 1;
+        _avechrono = 1;
+        _resolutime[1].clear();
+        _resolutime[1].ajoutsec(seconds);
+        onehexagon(_grilleram[0]);
+    }
+    // A new chronometer control, blank as the button column creates it.
+    static HWND newcontrol() {
+        return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        if (_hbtchrono != saved) DestroyWindow(_hbtchrono);
+        _hbtchrono = saved;
+        _avechrono = 1;
+        _resolutime[1].clear();
+        _grilleram[0].clear();
+        settickssource(nullptr);
+    }
+};
+
+TEST_F(ChronoControl, TimeIsWrittenOnlyWhenItChanges) {
+    start(306);
+    _hbtchrono = newcontrol();
     ASSERT_NE(_hbtchrono, nullptr);
 
     affichronocourt();
@@ -53,13 +72,24 @@ TEST(ChronoControl, TimeIsWrittenOnlyWhenItChanges) {
     faketicks += 5000;
     affichronocourt();
     EXPECT_EQ(controltext(_hbtchrono), " 5mn 07s");
+}
 
-    DestroyWindow(_hbtchrono);
-    _hbtchrono = saved;
-    _avechrono = 1;
-    _resolutime[1].clear();
-    _grilleram[0].clear();
-    settickssource(nullptr);
+TEST_F(ChronoControl, ATimeShownBeforeTheControlCanTakeItIsWrittenOnceItCan) {
+    start(7);   // not running, as for a solved grid: the text never changes by itself
+    _hbtchrono = nullptr;   // the load at start-up runs before the button column exists
+    affichronocourt();
+    _hbtchrono = newcontrol();
+    ASSERT_NE(_hbtchrono, nullptr);
+    affichronocourt();   // the first timer tick
+    EXPECT_EQ(controltext(_hbtchrono), "   7s");
+
+    _resolutime[1].ajoutsec(1);
+    DestroyWindow(_hbtchrono);   // a handle that takes no text
+    affichronocourt();
+    _hbtchrono = newcontrol();
+    ASSERT_NE(_hbtchrono, nullptr);
+    affichronocourt();
+    EXPECT_EQ(controltext(_hbtchrono), "   8s");
 }
 
 }  // namespace

@@ -36,15 +36,21 @@ struct PageSurface : DeviceSurface {
 int pxx(float mm) { return 400 + (short)(100 * mm / 25.4f); }
 int pxy(float mm) { return 300 - (short)(100 * mm / 25.4f); }
 
-// The window device drawing on s as a rules page is set up: 100 dpi, centre and origin (400, 300).
+// A device of its own drawing on s as a rules page is set up: 100 dpi, centre and origin (400, 300); the
+// window device is left to the code under test.
+cladevout _devpage;
 void pagedevice(PageSurface& s) {
-    _fenecrout.hdc = s.dc;
-    bondevactu();
-    _fenecrout.centrex = 400;
-    _fenecrout.centrey = 300;
-    _fenecrout.setdpi(100, 100);
-    _fenecrout.setlocal(0, 0);
+    _devpage.hdc = s.dc;
+    _devpage.scale = 1.0f;
+    _devpage.centrex = 400;
+    _devpage.centrey = 300;
+    _devpage.setdpi(100, 100);
+    _devpage.setlocal(0, 0);
+    _pdevactu = &_devpage;
 }
+
+// The window device's resolution as the first paint takes it from the screen.
+const short kEcranDpi = 96;
 
 // Holds a solid bitmap of colour c in a page picture, as if it had been loaded.
 void holdsolid(claminibitmap& m, COLORREF c) {
@@ -59,14 +65,18 @@ void holdsolid(claminibitmap& m, COLORREF c) {
 // The text-free zone of every page: left of the body, between the header and the captions.
 const RECT kFreeZone = {pxx(-95), pxy(10), pxx(-15), pxy(-55)};
 
+// The window device starts at the screen's resolution, which no page may change: the fixture checks it
+// and does not put it back.
 struct RulesPages : ::testing::Test {
     HDC savedhdc = _fenecrout.hdc;
-    short saved[7] = {_fenecrout.dpix, _fenecrout.dpiy, _fenecrout.centrex, _fenecrout.centrey,
-                      _fenecrout.locx, _fenecrout.locy, _reglepafin};
+    short saved[7] = {0, 0, _fenecrout.centrex, _fenecrout.centrey, _fenecrout.locx, _fenecrout.locy,
+                      _reglepafin};
     float savedscale = _fenecrout.scale;
+    void SetUp() override { _fenecrout.setdpi(kEcranDpi, kEcranDpi); }
     void TearDown() override {
+        EXPECT_EQ(_fenecrout.dpix, kEcranDpi) << "the window device keeps the screen's resolution";
+        EXPECT_EQ(_fenecrout.dpiy, kEcranDpi);
         _fenecrout.hdc = savedhdc;
-        _fenecrout.setdpi(saved[0], saved[1]);
         _fenecrout.centrex = saved[2];
         _fenecrout.centrey = saved[3];
         _fenecrout.locx = saved[4];
@@ -101,7 +111,7 @@ void expectdrawnon(const PageSurface& page, const expected& e) {
         regletexte(e.x, e.y, 0, e.height, e.italic, e.weight, e.centred, decryprivu(e.text));
     } else {
         _mapolice.colornoback(0);
-        _fenecrout.deveregistredmmbon(e.x, e.y, 4);
+        _pdevactu->deveregistredmmbon(e.x, e.y, 4);
     }
     int refink = 0, missing = 0;
     for (int y = 0; y < 600; y++)
@@ -130,7 +140,7 @@ TEST_F(RulesPages, OneTextIsPlacedByItsPointSizeAndColour) {
         regletexte(-20, 30, 0, m.height, 0, 0, m.centred, "HHHHHH");
         RECT r;
         ASSERT_TRUE(s.bbox(kWhite, &r));
-        short h = _fenecrout.ammxtopix(m.height);
+        short h = _devpage.ammxtopix(m.height);
         if (m.centred) {
             EXPECT_NEAR((r.left + r.right) / 2, pxx(-20), 3);
         } else {
@@ -312,10 +322,9 @@ TEST_F(RulesPages, ThePageNumberIsHelveticaTenMillimetresItalicAtTheTopRightAfte
     EXPECT_EQ(_reglecraycou, 0);
     EXPECT_EQ(_fenecrout.centrex, 400);
     EXPECT_EQ(_fenecrout.centrey, 300);
-    EXPECT_EQ(_fenecrout.dpix, 100);
-    EXPECT_EQ(_fenecrout.dpiy, 100);
     EXPECT_FLOAT_EQ(_fenecrout.scale, 1.0f);
 
+    // Written at the pages' 100 dpi: the same text on a 100-dpi device covers the same pixels.
     PageSurface ref;
     pagedevice(ref);
     reglecrayon(1, 0);
