@@ -176,6 +176,11 @@ void composeregionprin() {
 }
 
 void appliqueregprin(HWND window) {
+    // Applying a region redraws the whole window, its buttons included: not when it already has this one.
+    HRGN actuelle = CreateRectRgn(0, 0, 0, 0);
+    byte meme = GetWindowRgn(window, actuelle) != ERROR && EqualRgn(actuelle, _regionprin.region);
+    DeleteObject(actuelle);
+    if (meme) return;
     // The window system takes ownership of the region it is given: hand it a copy, so that the
     // region kept here stays valid for the next paint.
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
