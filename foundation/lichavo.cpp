@@ -27,6 +27,13 @@ short toshort(int n) {
     return static_cast<short>(n > SHRT_MAX ? SHRT_MAX : n);
 }
 
+// Whether an element equals s ignoring ASCII case, wherever it stands (also past a 16-bit position).
+bool holds(const lichavo& l, const char* s) {
+    for (const lichavo::lichanode* p = l.head; p; p = p->next)
+        if (strugal(p->text, s ? s : "")) return true;
+    return false;
+}
+
 // Nodes come from blocks of many nodes and go back to a free chain: the grid's lists make and drop
 // tens of thousands of nodes, and a heap allocation for each was a large part of the cost. Blocks are kept
 // for the life of the program (reachable from nodeblocks), so lists destroyed at exit are safe.
@@ -57,6 +64,13 @@ lichavo::lichanode* newnode(char* text, lichavo::lichanode* next) {
     return p;
 }
 
+lichavo::lichanode* nodeat(lichavo::lichanode* head, short n) {
+    if (n < 1) return nullptr;
+    lichavo::lichanode* p = head;
+    for (int i = 1; p && i < n; i++) p = p->next;
+    return p;
+}
+
 void freenode(lichavo::lichanode* p) {
     p->text = nullptr;
     p->next = freenodes;
@@ -66,7 +80,7 @@ void freenode(lichavo::lichanode* p) {
 
 }  // namespace
 
-lichavo::lichavo() : head(nullptr), trimode(0), reserve(0) {}
+lichavo::lichavo() : head(nullptr), trimode(0), reserve(0), tail(nullptr) {}
 
 lichavo::~lichavo() { clear(); }
 
@@ -77,6 +91,7 @@ void lichavo::clear() {
         freenode(head);
         head = next;
     }
+    tail = nullptr;
 }
 
 void lichavo::scratch() { clear(); }
@@ -90,23 +105,21 @@ void lichavo::paddvide() { zadd(heapnewvide()); }
 
 void lichavo::zadd(char* block) {
     lichanode* node = newnode(block, nullptr);
-    if (!head) {
+    if (tail)
+        tail->next = node;
+    else
         head = node;
-        return;
-    }
-    lichanode* p = head;
-    while (p->next) p = p->next;
-    p->next = node;
+    tail = node;
 }
 
 byte lichavo::paddone(const char* s) {
-    if (trouvexact(s ? s : "")) return 0;
+    if (holds(*this, s)) return 0;
     padd(s);
     return 1;
 }
 
 byte lichavo::zaddone(char* block) {
-    if (trouvexact(block)) {
+    if (holds(*this, block)) {
         delete[] block;
         return 0;
     }
@@ -116,7 +129,10 @@ byte lichavo::zaddone(char* block) {
 
 void lichavo::ppush(const char* s) { zpush(heapnew(s)); }
 
-void lichavo::zpush(char* block) { head = newnode(block, head); }
+void lichavo::zpush(char* block) {
+    head = newnode(block, head);
+    if (!tail) tail = head;
+}
 
 void lichavo::pinsert(const char* s) { zinsert(heapnew(s)); }
 
@@ -125,22 +141,24 @@ void lichavo::zinsert(char* block) {
     if (!head || quigrand(block, head->text) != 1) {
         node->next = head;
         head = node;
+        if (!tail) tail = node;
         return;
     }
     lichanode* p = head;
     while (p->next && quigrand(block, p->next->text) == 1) p = p->next;
     node->next = p->next;
     p->next = node;
+    if (p == tail) tail = node;
 }
 
 byte lichavo::pinsertone(const char* s) {
-    if (trouvexact(s ? s : "")) return 0;
+    if (holds(*this, s)) return 0;
     pinsert(s);
     return 1;
 }
 
 byte lichavo::zinsertone(char* block) {
-    if (trouvexact(block)) {
+    if (holds(*this, block)) {
         delete[] block;
         return 0;
     }
@@ -159,6 +177,7 @@ void lichavo::zinsert(short n, char* block) {
     lichanode* p = head;
     for (int i = 1; i < n - 1 && p->next; i++) p = p->next;
     p->next = newnode(block, p->next);
+    if (p == tail) tail = p->next;
 }
 
 void lichavo::settrimode(short mode) { trimode = mode; }
@@ -176,6 +195,7 @@ char* lichavo::pop() {
     lichanode* node = head;
     char* t = node->text;
     head = node->next;
+    if (!head) tail = nullptr;
     freenode(node);
     return t;
 }
@@ -199,34 +219,41 @@ byte lichavo::xpopto(char* buf, int room) {
 }
 
 void lichavo::kill(short n) {
-    if (n < 1 || !head) return;
+    if (n >= 1) killnode(nodeat(head, n));
+}
+
+void lichavo::killnode(lichanode* node) {
+    if (!node) return;
     lichanode* prev = nullptr;
     lichanode* p = head;
-    for (int i = 1; i < n; i++) {
-        prev = p;
-        p = p->next;
-        if (!p) return;
-    }
+    for (; p && p != node; p = p->next) prev = p;
+    if (!p) return;
     if (prev)
         prev->next = p->next;
     else
         head = p->next;
+    if (p == tail) tail = prev;
     delete[] p->text;
     freenode(p);
 }
 
 void lichavo::killast() {
     if (!head) return;
-    lichanode** link = &head;
-    while ((*link)->next) link = &(*link)->next;
-    delete[] (*link)->text;
-    freenode(*link);
-    *link = nullptr;
+    lichanode* prev = nullptr;
+    for (lichanode* p = head; p->next; p = p->next) prev = p;
+    delete[] tail->text;
+    freenode(tail);
+    if (prev)
+        prev->next = nullptr;
+    else
+        head = nullptr;
+    tail = prev;
 }
 
 short lichavo::killvides() {
     int count = 0;
     lichanode** link = &head;
+    tail = nullptr;
     while (*link) {
         lichanode* p = *link;
         if (p->text[0] == 0) {
@@ -235,6 +262,7 @@ short lichavo::killvides() {
             freenode(p);
         } else {
             count++;
+            tail = p;
             link = &p->next;
         }
     }
@@ -248,6 +276,7 @@ void lichavo::killdoubles() {
         lichanode* q = p->next;
         if (strugal(q->text, p->text)) {
             p->next = q->next;
+            if (q == tail) tail = p;
             delete[] q->text;
             freenode(q);
         } else {
@@ -261,6 +290,7 @@ void lichavo::maxunevide() {
         lichanode* q = p->next;
         if (p->text[0] == 0 && q->text[0] == 0) {
             p->next = q->next;
+            if (q == tail) tail = p;
             delete[] q->text;
             freenode(q);
         } else {
@@ -277,9 +307,7 @@ void lichavo::trikilldoubles() {
 // ---- Reading and finding ----
 
 char* lichavo::adr(short n) const {
-    if (n < 1) return nullptr;
-    lichanode* p = head;
-    for (int i = 1; p && i < n; i++) p = p->next;
+    lichanode* p = nodeat(head, n);
     return p ? p->text : nullptr;
 }
 
@@ -294,15 +322,15 @@ byte lichavo::notempty() const { return head ? 1 : 0; }
 
 short lichavo::trouvexact(const char* s) const {
     int n = 1;
-    for (lichanode* p = head; p; p = p->next, n++)
-        if (strugal(p->text, s ? s : "")) return toshort(n);
+    for (lichanode* p = head; p && n <= SHRT_MAX; p = p->next, n++)
+        if (strugal(p->text, s ? s : "")) return static_cast<short>(n);
     return 0;
 }
 
 short lichavo::trouvedeb(const char* s) const {
     int n = 1;
-    for (lichanode* p = head; p; p = p->next, n++)
-        if (debuli(p->text, s ? s : "")) return toshort(n);
+    for (lichanode* p = head; p && n <= SHRT_MAX; p = p->next, n++)
+        if (debuli(p->text, s ? s : "")) return static_cast<short>(n);
     return 0;
 }
 
@@ -328,17 +356,6 @@ byte lichavo::tribon() const {
 }
 
 // ---- Changing elements in place ----
-
-namespace {
-
-lichavo::lichanode* nodeat(lichavo::lichanode* head, short n) {
-    if (n < 1) return nullptr;
-    lichavo::lichanode* p = head;
-    for (int i = 1; p && i < n; i++) p = p->next;
-    return p;
-}
-
-}  // namespace
 
 void lichavo::modif(short n, const char* s) {
     lichanode* p = nodeat(head, n);
@@ -388,15 +405,58 @@ void lichavo::swap(short i, short j) {
 
 // ---- Order ----
 
+namespace {
+
+// Merges the sorted run a with the sorted run b of later elements.
+lichavo::lichanode* fusion(const lichavo& l, lichavo::lichanode* a, lichavo::lichanode* b) {
+    lichavo::lichanode* first = nullptr;
+    lichavo::lichanode** link = &first;
+    while (a && b) {
+        if (l.quigrand(b->text, a->text) != 1) {
+            *link = b;
+            b = b->next;
+        } else {
+            *link = a;
+            a = a->next;
+        }
+        link = &(*link)->next;
+    }
+    *link = a ? a : b;
+    return first;
+}
+
+}  // namespace
+
+// Sorted insertion puts each element in front of the first earlier one that it does not sort after. A
+// merge of an earlier run a with a later run b keeps that rule: b's first element goes first whenever it
+// does not sort after a's first element. Both comparisons are total preorders, so bottom-up merging of
+// runs gives exactly the insertion order, in n log n comparisons instead of n squared.
 void lichavo::trialpha() {
     if (!head || !head->next) return;
-    lichavo work;
-    work.head = head;
-    head = nullptr;
-    while (work.head) zinsert(work.pop());
+    // runs[k] holds a sorted run of 2^k elements, older elements in higher slots.
+    lichanode* runs[64] = {};
+    lichanode* p = head;
+    while (p) {
+        lichanode* run = p;
+        p = p->next;
+        run->next = nullptr;
+        int k = 0;
+        for (; runs[k]; k++) {
+            run = fusion(*this, runs[k], run);
+            runs[k] = nullptr;
+        }
+        runs[k] = run;
+    }
+    lichanode* run = nullptr;
+    for (int k = 0; k < 64; k++)
+        if (runs[k]) run = run ? fusion(*this, runs[k], run) : runs[k];
+    head = run;
+    tail = head;
+    while (tail->next) tail = tail->next;
 }
 
 void lichavo::inversion() {
+    tail = head;
     lichanode* done = nullptr;
     while (head) {
         lichanode* next = head->next;
@@ -505,16 +565,21 @@ void lichavo::pardeuxkeep(lichadeuxfn fn) {
 
 void lichavo::mergeclean(lichavo& other) {
     if (&other == this || !other.head) return;
-    lichanode** link = &head;
-    while (*link) link = &(*link)->next;
-    *link = other.head;
-    other.head = nullptr;
+    if (tail)
+        tail->next = other.head;
+    else
+        head = other.head;
+    tail = other.tail;
+    other.head = other.tail = nullptr;
 }
 
 void lichavo::mergekeep(const lichavo& other) {
-    int count = other.effectif();
-    lichanode* p = other.head;
-    for (int i = 0; i < count; i++, p = p->next) padd(p->text);
+    // The copies end at other's last node as it stood: merging a list into itself doubles it once.
+    const lichanode* end = other.tail;
+    for (const lichanode* p = other.head; p; p = p->next) {
+        padd(p->text);
+        if (p == end) break;
+    }
 }
 
 void lichavo::moveitemto(lichavo& other, short n) {
@@ -529,6 +594,9 @@ void lichavo::swapwith(lichavo& other) {
     lichanode* t = head;
     head = other.head;
     other.head = t;
+    t = tail;
+    tail = other.tail;
+    other.tail = t;
 }
 
 void swaplicha(lichavo& a, lichavo& b) { a.swapwith(b); }
@@ -536,7 +604,7 @@ void swaplicha(lichavo& a, lichavo& b) { a.swapwith(b); }
 short lichaselec(short mode, lichavo& a, const lichavo& b, lichavo* c) {
     int count = 0;
     for (short n = a.effectif(); n >= 1; n--) {
-        bool held = b.trouvexact(a.adr(n)) > 0;
+        bool held = holds(b, a.adr(n));
         if (held != ((mode & 1) != 0)) continue;
         count++;
         char* copy = heapnew(a.adr(n));

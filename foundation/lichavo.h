@@ -21,6 +21,7 @@ public:
     lichanode* head;   // null when empty
     short trimode;     // 0 plain order, 1 natural order, other: every pair equal
     byte reserve;      // 0; unused
+    lichanode* tail;   // the last node, null when empty: appending takes constant time
 
     lichavo();
     ~lichavo();
@@ -56,6 +57,7 @@ public:
     // Pops into buf of room bytes; when the element does not fit, buf = "", the list is unchanged, 0.
     byte xpopto(char* buf, int room);
     void kill(short n);
+    void killnode(lichanode* node);    // removes the element of that node of this list, wherever it stands
     void killast();
     short killvides();
     void killdoubles();
@@ -63,8 +65,9 @@ public:
     void trikilldoubles();
 
     // Reading and finding.
+    // Positions are 16-bit: an element past 32,767 has none, and a search that finds it answers 0.
     char* adr(short n) const;          // null outside 1..count
-    short effectif() const;
+    short effectif() const;            // at most 32,767
     byte isempty() const;
     byte notempty() const;
     short trouvexact(const char* s) const;
@@ -82,7 +85,8 @@ public:
     void padding(short n, short w);
     void swap(short i, short j);
 
-    // Order.
+    // Order. The sort gives the order of sorted insertion of the elements taken from the front: ascending,
+    // equal elements in the reverse of their former order.
     void trialpha();
     void inversion();
     void inversion(short a, short b);
