@@ -1,6 +1,7 @@
 // String list lichavo: linked list of owned heap texts, sort modes, callbacks, comma texts and files.
 #include "foundation/lichavo.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -407,52 +408,62 @@ void lichavo::swap(short i, short j) {
 
 namespace {
 
-// Merges the sorted run a with the sorted run b of later elements.
-lichavo::lichanode* fusion(const lichavo& l, lichavo::lichanode* a, lichavo::lichanode* b) {
-    lichavo::lichanode* first = nullptr;
-    lichavo::lichanode** link = &first;
-    while (a && b) {
-        if (l.quigrand(b->text, a->text) != 1) {
-            *link = b;
-            b = b->next;
-        } else {
-            *link = a;
-            a = a->next;
-        }
-        link = &(*link)->next;
+// An element to sort: its node and, for the plain order, its first sixteen bytes folded as that order
+// compares them, most significant first, so that most comparisons read no text.
+struct atrier {
+    unsigned long long debut, suite;
+    lichavo::lichanode* node;
+};
+
+// Eight bytes of s from offset at, folded, zeros after the end; fin tells whether the end was met.
+unsigned long long huitplies(const char* s, int at, bool& fin) {
+    unsigned long long k = 0;
+    for (int i = at; i < at + 8; i++) {
+        fin = fin || s[i] == 0;
+        k = (k << 8) | (fin ? 0u : static_cast<unsigned char>(carmaju(s[i])));
     }
-    *link = a ? a : b;
-    return first;
+    return k;
+}
+
+atrier pourtrier(lichavo::lichanode* p, short mode) {
+    atrier a{0, 0, p};
+    if (mode != 0) return a;
+    bool fin = false;
+    a.debut = huitplies(p->text, 0, fin);
+    if (!fin) a.suite = huitplies(p->text, 8, fin);
+    return a;
+}
+
+// 1 when a sorts before b in the plain order. Equal first sixteen bytes that hold the end of the text
+// (a zero last byte) are equal texts.
+bool avantplie(const atrier& a, const atrier& b) {
+    if (a.debut != b.debut) return a.debut < b.debut;
+    if (a.suite != b.suite) return a.suite < b.suite;
+    if ((a.suite & 0xFF) == 0) return false;
+    return plusgrandnor(a.node->text + 16, b.node->text + 16) == 2;
 }
 
 }  // namespace
 
-// Sorted insertion puts each element in front of the first earlier one that it does not sort after. A
-// merge of an earlier run a with a later run b keeps that rule: b's first element goes first whenever it
-// does not sort after a's first element. Both comparisons are total preorders, so bottom-up merging of
-// runs gives exactly the insertion order, in n log n comparisons instead of n squared.
+// Sorted insertion puts each element in front of the first earlier one that it does not sort after, so
+// the list ends ascending with equal elements in the reverse of their former order: that is a stable
+// sort of the reversed list, done here on an array in n log n comparisons instead of n squared.
 void lichavo::trialpha() {
     if (!head || !head->next) return;
-    // runs[k] holds a sorted run of 2^k elements, older elements in higher slots.
-    lichanode* runs[64] = {};
-    lichanode* p = head;
-    while (p) {
-        lichanode* run = p;
-        p = p->next;
-        run->next = nullptr;
-        int k = 0;
-        for (; runs[k]; k++) {
-            run = fusion(*this, runs[k], run);
-            runs[k] = nullptr;
-        }
-        runs[k] = run;
-    }
-    lichanode* run = nullptr;
-    for (int k = 0; k < 64; k++)
-        if (runs[k]) run = run ? fusion(*this, runs[k], run) : runs[k];
-    head = run;
-    tail = head;
-    while (tail->next) tail = tail->next;
+    std::vector<atrier> v;
+    for (lichanode* p = head; p; p = p->next) v.push_back(pourtrier(p, trimode));
+    std::reverse(v.begin(), v.end());
+    if (trimode == 0)
+        std::stable_sort(v.begin(), v.end(), avantplie);
+    else if (trimode == 1)
+        std::stable_sort(v.begin(), v.end(), [this](const atrier& a, const atrier& b) {
+            return quigrand(a.node->text, b.node->text) == 2;
+        });
+    // The texts move, the chain stays: a chain walked in the order its nodes were made is walked fast.
+    std::vector<char*> t(v.size());
+    for (size_t i = 0; i < v.size(); i++) t[i] = v[i].node->text;
+    size_t i = 0;
+    for (lichanode* p = head; p; p = p->next) p->text = t[i++];
 }
 
 void lichavo::inversion() {
@@ -582,6 +593,25 @@ void lichavo::mergekeep(const lichavo& other) {
     }
 }
 
+void lichavo::movesi(lichavo& other, lichatestfn fn) {
+    lichanode** link = &head;
+    tail = nullptr;
+    while (lichanode* p = *link) {
+        if (&other != this && fn(p->text)) {
+            *link = p->next;
+            p->next = nullptr;
+            if (other.tail)
+                other.tail->next = p;
+            else
+                other.head = p;
+            other.tail = p;
+        } else {
+            tail = p;
+            link = &p->next;
+        }
+    }
+}
+
 void lichavo::moveitemto(lichavo& other, short n) {
     char* t = adr(n);
     if (!t) return;
@@ -655,26 +685,24 @@ void lichavo::setfromgskeep(const gstring& g) {
 // ---- With files ----
 
 byte lichavo::addfromfilebkill(const char* path) {
-    FILE* f = nullptr;
+    lecteurfichier f(path);
+    if (!f.ouvert()) return 0;
     byte eof = 0;
-    if (!openin(&f, path, &eof) || !f) return 0;
     while (!eof) {
-        char* line = heaplinput(f, &eof);
+        char* line = f.ligne(&eof);
         if (*line)
             zadd(line);
         else
             delete[] line;
     }
-    std::fclose(f);
     return 1;
 }
 
 byte lichavo::addfromfilebkeep(const char* path) {
-    FILE* f = nullptr;
+    lecteurfichier f(path);
+    if (!f.ouvert()) return 0;
     byte eof = 0;
-    if (!openin(&f, path, &eof) || !f) return 0;
-    while (!eof) zadd(heaplinput(f, &eof));
-    std::fclose(f);
+    while (!eof) zadd(f.ligne(&eof));
     return 1;
 }
 

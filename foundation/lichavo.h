@@ -10,6 +10,8 @@ class gstring;
 // Per-element callbacks: the element's text arrives in a gstring that the callback may change.
 typedef short (*lichaunefn)(gstring& g);
 typedef short (*lichadeuxfn)(gstring& a, gstring& b);
+// A test of one element's text: non-zero selects it.
+typedef byte (*lichatestfn)(const char* text);
 
 class lichavo {
 public:
@@ -102,6 +104,7 @@ public:
     void mergeclean(lichavo& other);
     void mergekeep(const lichavo& other);
     void moveitemto(lichavo& other, short n);
+    void movesi(lichavo& other, lichatestfn fn);   // moves the elements that fn selects to other's end, in order
     void swapwith(lichavo& other);
 
     // With comma texts.

@@ -2,6 +2,9 @@
 #include "foundation/paralivo.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/commafields.h"
 #include "foundation/gstring.h"
@@ -17,6 +20,13 @@ char* keytext(const char* name) { return heapnew(name, "="); }
 // Sum without signed overflow: values wrap like the stored counters they are.
 int wrapadd(int a, int b) {
     return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+
+// The text folded as keys compare: ASCII letters upper-cased.
+std::string pliee(const char* s, size_t n) {
+    std::string k(s, n);
+    for (char& c : k) c = carmaju(c);
+    return k;
 }
 
 // A 16-bit position: past 32,767 a line has none.
@@ -187,6 +197,30 @@ void paralivo::giveall(const char* prefix, lichavo& list) const {
         list.padd(prefix, p->text);
         if (p == end) break;
     }
+}
+
+// A line belongs to a name without "=" exactly when the text between its leading blanks and its first "="
+// is that name, ASCII case ignored; a name holding "=" is looked up on its own.
+void paralivo::premieres(paralivo& out, const lichavo& names) const {
+    std::unordered_set<std::string> wanted;
+    std::vector<const char*> others;
+    for (const lichanode* n = names.head; n; n = n->next) {
+        if (std::strchr(n->text, '='))
+            others.push_back(n->text);
+        else
+            wanted.insert(pliee(n->text, std::strlen(n->text)));
+    }
+    for (const lichanode* p = head; p && !wanted.empty(); p = p->next) {
+        const char* s = sansblancsdeb(p->text);
+        const char* eq = std::strchr(s, '=');
+        if (!eq) continue;
+        auto it = wanted.find(pliee(s, static_cast<size_t>(eq - s)));
+        if (it == wanted.end()) continue;
+        out.padd(p->text);
+        wanted.erase(it);
+    }
+    for (const char* name : others)
+        if (const lichanode* line = lignede(name, nullptr)) out.padd(line->text);
 }
 
 void paralivo::tdire(const char*) const {}

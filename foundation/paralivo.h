@@ -40,6 +40,9 @@ public:
     void merge(const lichavo& other);
     void killtoudata(const char* value);
     void giveall(const char* prefix, lichavo& list) const;
+    // out receives the first line of each of the names that has one, in this list's order: one walk,
+    // after which reading those keys from out gives what reading them here gives.
+    void premieres(paralivo& out, const lichavo& names) const;
     void tdire(const char* title) const;
 
 private:

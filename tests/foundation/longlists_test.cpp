@@ -34,6 +34,8 @@ std::vector<std::string> sorted(const std::vector<std::string>& items, short mod
     return texts(l);
 }
 
+byte onedigit(const char* s) { return s[0] && !s[1] ? 1 : 0; }
+
 // n filler lines that sort before every key of the tests ("a" lines), then the lines given.
 void fillthen(paralivo& p, int n, const std::vector<std::string>& after) {
     for (int i = 0; i < n; i++) p.padd(("a" + std::to_string(i) + "=filler").c_str());
@@ -104,7 +106,16 @@ TEST(LongLists, AppendsFollowEveryChangeOfTheChain) {
         case 8: other.padd(s.c_str()); l.mergeclean(other); model.push_back(s); break;
         case 9: l.swapwith(other); l.swapwith(other); if (rand() % 20 == 0) { l.killvides(); l.killdoubles(); l.maxunevide(); model = texts(l); } break;
         case 10: if (rand() % 30 == 0) { l.clear(); model.clear(); } break;
-        default: break;
+        default: {
+            // The elements of one digit leave for other, in order.
+            std::vector<std::string> gone, kept;
+            for (const std::string& t : model) (t.size() == 1 ? gone : kept).push_back(t);
+            l.movesi(other, onedigit);
+            EXPECT_EQ(texts(other), gone);
+            other.clear();
+            model = kept;
+            break;
+        }
         }
         l.padd("end");
         model.push_back("end");
@@ -160,4 +171,46 @@ TEST(LongLists, KeysPastTheShortRangeReadTheirOwnLine) {
     EXPECT_EQ(lines[32766], "a32766=filler");
     EXPECT_EQ(lines[40000], "top=46");
     EXPECT_EQ(lines[40001], "tps1=80");
+}
+
+TEST(LongLists, TheFirstLinesOfManyKeysReadAsTheWholeList) {
+    paralivo p;
+    for (const char* l : {"  gv=1", "gv10=5", "GV=2", "gv =3", "a=b=c", "a=x", "=empty", "ver=3.3", "  VER=9",
+                          "noequals", "k", "usr = z", "usr=y", "\xe9t\xe9=1", "\xc9T\xc9=2"})
+        p.padd(l);
+    lichavo names;
+    for (const char* n : {"gv", "GV10", "gv ", "a=b", "a", "", "ver", "missing", " ver", "usr", "usr ", "\xe9t\xe9",
+                          "\xc9T\xc9", "k"})
+        names.padd(n);
+    paralivo first;
+    p.premieres(first, names);
+    gstring whole, part;
+    for (const lichavo::lichanode* n = names.head; n; n = n->next) {
+        p.getparam(whole, n->text);
+        first.getparam(part, n->text);
+        EXPECT_STREQ(part.text, whole.text) << "[" << n->text << "]";
+        EXPECT_EQ(first.paramexiste(n->text), p.paramexiste(n->text)) << "[" << n->text << "]";
+    }
+    EXPECT_LE(first.effectif(), names.effectif());
+
+    srand(3);
+    const char alphabet[] = {'a', 'A', 'b', ' ', '='};
+    for (int round = 0; round < 200; round++) {
+        paralivo lines;
+        lichavo keys;
+        auto word = [&](int most) {
+            std::string s;
+            for (int k = rand() % most; k > 0; k--) s += alphabet[rand() % sizeof alphabet];
+            return s;
+        };
+        for (int i = rand() % 30; i > 0; i--) lines.padd(word(6).c_str());
+        for (int i = rand() % 10; i > 0; i--) keys.padd(word(3).c_str());
+        paralivo got;
+        lines.premieres(got, keys);
+        for (const lichavo::lichanode* n = keys.head; n; n = n->next) {
+            lines.getparam(whole, n->text);
+            got.getparam(part, n->text);
+            ASSERT_STREQ(part.text, whole.text) << round << " [" << n->text << "]";
+        }
+    }
 }
