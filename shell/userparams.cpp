@@ -81,6 +81,10 @@ static void lisetat(const paralivo& p, short n, gstring& out) {
     }
 }
 
+// A blank in a play state reads as an empty cell, as "G" does; as a blank it would be cut where a chunk
+// of the next save begins or ends.
+static void blancsvides(gstring& etat) { charemplace(etat.text, ' ', 'G'); }
+
 // Every key that the reading looks up.
 static void clesutiles(lichavo& names) {
     static const char* const settings[] = {"ver", "gri", "top", "left", "lng", "cviz", "chro", "tca"};
@@ -133,6 +137,7 @@ void getparamuser() {
         gstring etat;
         for (short n = 1; n <= nbetats; n++) {
             lisetat(p, n, etat);
+            blancsvides(etat);
             etats.padd(etat.text);
             if (n <= chronomax()) {
                 int s = p.getival(gstring().set("tps", vi(n)));
@@ -144,6 +149,7 @@ void getparamuser() {
             p.getparam(ancien, "gri");
             dummydepile(ancien.text, 1);
             translatold(ancien.text, "1234560", "ABCDEFG");
+            blancsvides(ancien);
             if (ancien.len() > etatmax) ancien.set("");
         }
 

@@ -43,3 +43,19 @@ TEST_F(UserParams, EveryKeyAndEveryUserLineOfALongFileIsKept) {
     EXPECT_NE(saved.find("\r\nusr=39999\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("filler"), std::string::npos);
 }
+
+// A blank in a play state is an empty cell, as "G" is; kept as a blank it would be cut where a chunk
+// of the save ends, and every cell after it would move.
+TEST_F(UserParams, ABlankInAPlayStateIsKeptAsAnEmptyCell) {
+    writelines({"ver=3.3", "gv1:A=" + std::string(59, 'B') + " C"});
+    getparamuser();
+    const std::string read = state(1);
+    EXPECT_EQ(read, std::string(59, 'B') + "GC");
+    ecriparamusernew();
+    getparamuser();
+    EXPECT_EQ(state(1), read);
+
+    writelines({"ver=1", "gri=2,12 3"});
+    getparamuser();
+    EXPECT_EQ(state(2), "ABGC");
+}

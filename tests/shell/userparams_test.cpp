@@ -191,7 +191,7 @@ TEST_F(UserParams, OldFormatGivesThePlayStateOfTheGridInPlay) {
     writelines({"gri=9,  0011"});
     getparamuser();
     EXPECT_EQ(_grillenjeu, 5);
-    EXPECT_EQ(state(5), "  GGAA");
+    EXPECT_EQ(state(5), "GGGGAA") << "the blanks after the comma are empty cells";
     writelines({"ver=1", "gri=2," + std::string(2000, '1')});
     getparamuser();
     EXPECT_EQ(state(2), "");
