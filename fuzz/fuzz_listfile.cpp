@@ -76,17 +76,24 @@ std::vector<std::string> bystream(const std::string& path) {
 
 }  // namespace
 
-// An input that begins with the byte 0xFE and two count bytes is the rest of it repeated that many times
-// (at most 65,536 times, at most 512 KB): files of more lines than a 16-bit position counts.
+// An input that begins with the byte 0xFE and two count bytes is the rest of it, up to a byte 0xFF,
+// repeated that many times (at most 65,536 times, at most 512 KB), then what follows the 0xFF: files of
+// more lines than a 16-bit position counts, with lines of their own at the end.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string in = scratchpath(".in"), out = scratchpath(".out");
     std::string file(reinterpret_cast<const char*>(data), size);
     if (size >= 3 && data[0] == 0xFE) {
         size_t times = 1 + data[1] * 256u + data[2];
-        std::string unit = file.substr(3);
+        std::string unit = file.substr(3), tail;
+        size_t cut = unit.find('\xff');
+        if (cut != std::string::npos) {
+            tail = unit.substr(cut + 1);
+            unit.resize(cut);
+        }
         if (!unit.empty() && times > (512u << 10) / unit.size()) times = (512u << 10) / unit.size();
         file.clear();
         for (size_t t = 0; t < times; t++) file += unit;
+        file += tail;
     }
     writebytes(in, reinterpret_cast<const uint8_t*>(file.data()), file.size());
 
