@@ -152,13 +152,18 @@ void clagririvu::setactudatabis(const char* text) {
             queued.push_back(heapnew(line.adr()));
         }
     }
+    if (mismatch) {
+        // A text that does not fit the grid is refused whole: the grid starts from its givens and the
+        // first paint replays nothing, neither this text's lines nor earlier ones for this grid.
+        for (char* q : queued) delete[] q;
+        _listepossuval.clear();
+        retourafixe();
+        razallpuser();
+        return;
+    }
     lichavo tail;
     for (size_t i = queued.size(); i > 0; i--) tail.zpush(queued[i - 1]);
     _listepossuval.mergeclean(tail);
-    if (mismatch) {
-        retourafixe();
-        razallpuser();
-    }
 }
 
 short clagririvu::getcurrentval(gstring& out) {

@@ -88,6 +88,9 @@ void pagesregle(HWND window) {
     if (_mode == 5) {
         if (_grillenjeu >= 1) {
             _mgridraw = grillecharger(window, _grillenjeu, "", 0);
+            // The parked copy gives every cell, so the saved text's lines that the load queued would only
+            // bring back values erased since the save.
+            _listepossuval.clear();
             _ptgriactu->setactudatabis(_grilluderval.text);
             setmode(4);
             _boutondefaire.setfrom(_faireniveau, _faireliste);

@@ -30,6 +30,7 @@ namespace {
 // Ids of the commands used here.
 const short kGridTwo = 29;
 const short kQuit = 17;
+const short kRules = 18;
 
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
@@ -313,3 +314,32 @@ TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
 }
 
 }  // namespace
+
+TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
+    start();
+    POINT p = {0, 0};
+    const short cell = emptycell(&p);
+    ASSERT_GT(cell, 0);
+    const LPARAM at = MAKELPARAM(p.x, p.y);
+    const std::string givens = etat();
+    // A value placed and saved, then erased: the saved text still holds it, the play does not.
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+    ASSERT_NE(etat(), givens);
+    gstring saved;
+    _ptgriactu->getactudata(3, saved);
+    memogrilluser(_grillenjeu, saved.text);
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(etat(), givens);
+    const short undone = _boutondefaire.effectif();
+
+    for (short id : {kRules, kRules}) {
+        SendMessageA(mainwin, WM_COMMAND, id, 0);
+        UpdateWindow(mainwin);   // the first paint after the return replays what the load queued
+    }
+    ASSERT_EQ(_mode, 4);
+    EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
+    EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
+    EXPECT_EQ(_boutondefaire.effectif(), undone);
+}
