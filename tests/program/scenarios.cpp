@@ -1061,7 +1061,7 @@ void fichiershostiles(const contexte& ctx) {
             int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
             verifie(r.left + dx + 20 >= 0 && r.left + dx + 130 <= w && r.top >= 0 && r.top + dy + 40 <= h,
                     "the window's caption and buttons lie on the screen (window at " + vi(r.left) + "," + vi(r.top) + ")");
-            // Which grid at which size the game shows: the layout whose window size it has and whose givens show.
+            // Which grid at which size the game shows: the layout whose window size and region it has.
             disposition d;
             bool trouve = attend([&] {
                 for (short n = 1; n <= 5; n++)
@@ -1072,17 +1072,24 @@ void fichiershostiles(const contexte& ctx) {
                         GetWindowRect(_jeu.principale, &r);
                         SIZE s = tailleplacee(d);
                         if (r.right - r.left != s.cx || r.bottom - r.top != s.cy) continue;
-                        if (unefleche(d) && !sansboite()) {
-                            HWND b = attendboite(100);
-                            if (b) repond(b, IDOK);
-                            return false;
-                        }
-                        litecran();
-                        if (donneesnoires(d) > 0) return true;
+                        HRGN w = CreateRectRgn(0, 0, 0, 0);
+                        bool forme = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+                        DeleteObject(w);
+                        if (forme) return true;
                     }
                 return false;
             }, 20000);
             verifie(trouve, "the game shows one of its grids laid out");
+            if (unefleche(d)) {
+                HWND b = attendboite(kattente);
+                if (b) repond(b, IDOK);
+            }
+            int vues = 0;
+            verifie(attend([&] {
+                litecran();
+                return (vues = donneesnoires(d)) > 0;
+            }, kattente), "grid " + vi(d.grille) + " at " + vi(d.taille) + " px shows on the screen, its givens in black (" +
+                              vi(vues < 0 ? 0 : vues) + " given seen)");
             appuie(bo_refixe);
             reponds(IDYES);
             place(d, premiere(d, false));
