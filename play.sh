@@ -21,6 +21,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 elif [ "$(cat "$WINEPREFIX/.hexa-wine-version" 2>/dev/null)" != "$(wine --version)" ]; then
   echo "Updating the Wine prefix $WINEPREFIX for $(wine --version)..." >&2
   env -u DISPLAY wineboot -u </dev/null >/dev/null 2>&1
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   wineserver -w
   wine --version >"$WINEPREFIX/.hexa-wine-version"
 fi

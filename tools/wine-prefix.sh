@@ -12,6 +12,9 @@ export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="msco
 # configuration is being updated"), and before anything is started in it.
 unset DISPLAY
 wineboot -i </dev/null >/dev/null 2>&1
+# Wine's own faces (fonts-wine), where this Wine looks for them: the message boxes draw their close glyph
+# with Marlett and their texts with Tahoma; without them the glyph shows as "r" and texts are cut short.
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
 reg=$(mktemp --suffix=.reg)
 cat >"$reg" <<'REG'
 REGEDIT4
