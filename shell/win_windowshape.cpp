@@ -9,6 +9,7 @@
 
 clawinregion _regionprin;
 clawinregion _hexaregion;
+HWND _fenetreregion = nullptr;
 
 static short sh(int v) { return static_cast<short>(v); }
 
@@ -169,6 +170,8 @@ void composeregionprin() {
     CombineRgn(all, all, col, RGN_OR);
     DeleteObject(col);
     CombineRgn(all, all, _hexaregion.region, RGN_OR);
+    // An equal layout keeps the region the window has: applying it again would redraw the whole window.
+    if (!EqualRgn(all, _regionprin.region)) _fenetreregion = nullptr;
     // The window keeps only copies of this region (see appliqueregprin), so the old one is ours.
     _regionprin.kill();
     _regionprin.vieuxclear();
@@ -177,21 +180,22 @@ void composeregionprin() {
 
 void appliqueregprin(HWND window) {
     // Applying a region redraws the whole window, its buttons included: not when it already has this one.
-    HRGN actuelle = CreateRectRgn(0, 0, 0, 0);
-    byte meme = GetWindowRgn(window, actuelle) != ERROR && EqualRgn(actuelle, _regionprin.region);
-    DeleteObject(actuelle);
-    if (meme) return;
+    if (window == _fenetreregion) return;
     // The window system takes ownership of the region it is given: hand it a copy, so that the
     // region kept here stays valid for the next paint.
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
     CombineRgn(copy, _regionprin.region, nullptr, RGN_COPY);
-    if (!SetWindowRgn(window, copy, TRUE)) DeleteObject(copy);
+    if (SetWindowRgn(window, copy, TRUE))
+        _fenetreregion = window;
+    else
+        DeleteObject(copy);
 }
 
 void calcuregmini(HWND window) {
     _posiregok = 1;
     windecalagautres(window);
     _regionprin.addellipse(sh(_demleft + _demwid / 2), sh(_demtop + _demhgt / 2), 30, 30);
+    _fenetreregion = nullptr;
     appliqueregprin(window);
 }
 
@@ -242,5 +246,6 @@ void ramenefenetre() {
 
 void fenetraffiregle(HWND window) {
     SetWindowRgn(window, nullptr, TRUE);
+    _fenetreregion = nullptr;
     mainwinposornot();
 }

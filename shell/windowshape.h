@@ -54,6 +54,9 @@ class clawinpix {
 
 extern clawinregion _regionprin; // the main window's region
 extern clawinregion _hexaregion; // its grid part
+// The window that holds a copy of _regionprin as its region; null after the region changed or was
+// removed, so that the next paint applies it (Windows build only).
+extern HWND _fenetreregion;
 extern clawinpix _clawinprin;
 
 // Layout, pixels unless said.
