@@ -1,6 +1,8 @@
 // Main window region, placement and metrics through the window system.
 #include <windows.h>
 
+#include <vector>
+
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
@@ -118,6 +120,16 @@ void calcuposiregion() {
     if (calcudispo(_regionprin.dx, _regionprin.dy)) setgriwinposition(_hwndmainwin);
 }
 
+// The union of the regions, which are deleted; the list must not be empty.
+static HRGN unionpaires(std::vector<HRGN> &parts) {
+    for (size_t pas = 1; pas < parts.size(); pas *= 2)
+        for (size_t i = 0; i + pas < parts.size(); i += 2 * pas) {
+            CombineRgn(parts[i], parts[i], parts[i + pas], RGN_OR);
+            DeleteObject(parts[i + pas]);
+        }
+    return parts[0];
+}
+
 void crearegiongrille() {
     clagripage &g = _grilleram[_grillactu];
     cladevout &dev = *_pdevactu;
@@ -139,9 +151,14 @@ void crearegiongrille() {
             _hexaregion.addellipse(x, y, d, d);
         }
     } else {
+        // Joined in pairs, then pairs of pairs: each union stays small, where adding one hexagon at a time
+        // to the whole grown region costs the size of that region every time.
+        std::vector<HRGN> parts;
         ybpoint pts[7];
         for (short h = 1; h <= g.nbcomplete; h++)
-            _hexaregion.addpolygone(pts, polyregionhexa(g, dev, h, dx, dy, pts));
+            parts.push_back(CreatePolygonRgn(reinterpret_cast<const POINT *>(pts),
+                                             polyregionhexa(g, dev, h, dx, dy, pts), ALTERNATE));
+        if (!parts.empty()) _hexaregion.addcreate(unionpaires(parts));
     }
     ybpoint t[4];
     if (_flechokdroite || _flechokgauche) {
