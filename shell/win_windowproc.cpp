@@ -14,6 +14,7 @@
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
+#include "shell/commands.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
@@ -116,20 +117,20 @@ void pagesregle(HWND window) {
 
 void commande(HWND window, short id) {
     switch (id) {
-    case 2: case 3: case 4: case 5: decalagribouton(id); break;
-    case 7: nombreclic(5); break;
-    case 8: nombreclic(2); break;
-    case 10: refaitaction(0); reaffigri(); break;
-    case 11: refaitaction(1); reaffigri(); break;
-    case 12: changetaille(10); break;
-    case 14: sequenceinfo(); break;
-    case 15: changetaille(-10); break;
-    case 16: nombreclic(4); break;
-    case 17: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
-    case 18: pagesregle(window); break;
-    case 19: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
-    case 20: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
-    case 21:
+    case cm_flechegauche: case cm_flechedroite: case cm_flechehaut: case cm_flechebas: decalagribouton(id); break;
+    case cm_nucinq: nombreclic(5); break;
+    case cm_nudeux: nombreclic(2); break;
+    case cm_defaire: refaitaction(0); reaffigri(); break;
+    case cm_faire: refaitaction(1); reaffigri(); break;
+    case cm_gros: changetaille(10); break;
+    case cm_info: sequenceinfo(); break;
+    case cm_petit: changetaille(-10); break;
+    case cm_nuquat: nombreclic(4); break;
+    case cm_quit: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
+    case cm_regle: pagesregle(window); break;
+    case cm_regprec: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
+    case cm_regsui: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
+    case cm_refixe:
         chronometrer(0);
         if (boitemessage(8, 1, 0x130)) {
             _ptgriactu->retourafixe();
@@ -139,23 +140,23 @@ void commande(HWND window, short id) {
         }
         chronometrer(1);
         break;
-    case 23: sauvegrillenjeu(); break;
-    case 24: nombreclic(6); break;
-    case 25: nombreclic(3); break;
-    case 26: nombreclic(1); break;
-    case 27: nombreclic(0); break;
-    case 28: _mgridraw = grillecharger(window, 5, "", 1); break;
-    case 29: _mgridraw = grillecharger(window, 2, "", 1); break;
-    case 30: _mgridraw = grillecharger(window, 4, "", 1); break;
-    case 31: _mgridraw = grillecharger(window, 3, "", 1); break;
-    case 32: _mgridraw = grillecharger(window, 1, "", 1); break;
-    case 34:
+    case cm_save: sauvegrillenjeu(); break;
+    case cm_nusix: nombreclic(6); break;
+    case cm_nutrois: nombreclic(3); break;
+    case cm_numun: nombreclic(1); break;
+    case cm_nuzero: nombreclic(0); break;
+    case cm_gricinq: _mgridraw = grillecharger(window, 5, "", 1); break;
+    case cm_grideux: _mgridraw = grillecharger(window, 2, "", 1); break;
+    case cm_griquat: _mgridraw = grillecharger(window, 4, "", 1); break;
+    case cm_gritrois: _mgridraw = grillecharger(window, 3, "", 1); break;
+    case cm_griun: _mgridraw = grillecharger(window, 1, "", 1); break;
+    case cm_rosbif:
         _globish = 1 - _globish;
         chronometrer(0);
         winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), 0x40);
         chronometrer(1);
         break;
-    default: break;   // 0, 1, 6, 9, 13, 22, 33 and above 34 do nothing
+    default: break;   // the text controls' id and the unnamed ids do nothing
     }
 }
 
@@ -180,7 +181,7 @@ void mouvement(LPARAM lparam) {
 void clicgauche(LPARAM lparam) {
     pointdevice(lparam, &_mxup, &_myup, &_screenupx, &_screenupy);
     const byte actives[4] = {_flechokdroite, _flechokgauche, _flechokhaut, _flechokbas};
-    const short boutons[4] = {3, 2, 4, 5};
+    const short boutons[4] = {cm_flechedroite, cm_flechegauche, cm_flechehaut, cm_flechebas};
     byte pris = 0;
     for (short k = 0; k < 4; k++) {
         if (actives[k] && dansfleche(_mxup, _myup, _posifleche[k])) {

@@ -4,6 +4,7 @@
 #include "engine/lattice.h"
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
 
@@ -143,10 +144,10 @@ static void repaintdemande() {
 
 void decalagribouton(short b) {
     switch (b) {
-    case 2: _decalagrilladroite += 1; break;
-    case 3: _decalagrilladroite -= 1; break;
-    case 4: _decalagrillenhaut -= 1; break;
-    case 5: _decalagrillenhaut += 1; break;
+    case cm_flechegauche: _decalagrilladroite += 1; break;
+    case cm_flechedroite: _decalagrilladroite -= 1; break;
+    case cm_flechehaut: _decalagrillenhaut -= 1; break;
+    case cm_flechebas: _decalagrillenhaut += 1; break;
     default: break;
     }
     repaintdemande();

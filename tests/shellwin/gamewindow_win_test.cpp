@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
+#include "shell/commands.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
@@ -51,7 +52,7 @@ using Game = GameWindow;
 TEST_F(Game, TheRulesPagesShowTheWholeClientAreaAndTheirButtonsTakeClicks) {
     demarre(SW_SHOWNORMAL);
     ASSERT_EQ(_mode, 4);
-    commande(18);
+    commande(cm_regle);
     ASSERT_EQ(_mode, 5);
     RECT box;
     EXPECT_FALSE(boiteregion(main, &box)) << "region " << boite(box);
@@ -90,10 +91,10 @@ TEST_F(Game, AVisitToTheRulesPagesLeavesTheScreenResolutionAndThePlayLayoutAsThe
     ASSERT_TRUE(boiteregion(main, &region0));
     for (int visite = 1; visite <= 2; visite++) {
         SCOPED_TRACE(visite);
-        commande(18);
+        commande(cm_regle);
         ASSERT_EQ(_mode, 5);
-        commande(20);
-        commande(18);
+        commande(cm_regsui);
+        commande(cm_regle);
         ASSERT_EQ(_mode, 4);
         EXPECT_EQ(_fenecrout.dpix, dpix);
         EXPECT_EQ(_fenecrout.dpiy, dpiy);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/startup.h"
+#include "shell/commands.h"
 #include "shell/windowproc.h"
 #include "tests/shell/savefixture.h"
 
@@ -44,7 +45,7 @@ struct Answerer {
 std::vector<std::string> pressS() {
     Answerer a;
     HANDLE t = CreateThread(nullptr, 0, Answerer::run, &a, 0, nullptr);
-    WindProc(nullptr, WM_COMMAND, MAKEWPARAM(23, 0), 0);
+    WindProc(nullptr, WM_COMMAND, MAKEWPARAM(cm_save, 0), 0);
     InterlockedExchange(&a.stop, 1);
     WaitForSingleObject(t, 5000);
     CloseHandle(t);

@@ -14,6 +14,7 @@
 #include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
@@ -26,10 +27,6 @@
 #include "shell/windowshape.h"
 
 namespace {
-
-// Ids of the commands used here.
-const short kGridTwo = 29;
-const short kQuit = 17;
 
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
@@ -216,7 +213,7 @@ TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMes
     start();
     _demandeouinon = answeryes;
     ValidateRect(mainwin, nullptr);
-    SendMessageA(mainwin, WM_COMMAND, kGridTwo, 0);
+    SendMessageA(mainwin, WM_COMMAND, cm_grideux, 0);
     EXPECT_EQ(_grillenjeu, 2);
     EXPECT_EQ(_visiblune, 1);   // the splash covers the load until the paint
     EXPECT_TRUE(GetUpdateRect(mainwin, nullptr, FALSE)) << "no repaint was asked for grid 2";
@@ -283,7 +280,7 @@ TEST_F(GameWindows, TheQuitCommandLaunchesNoRepaintForTheWindowItDestroys) {
     ASSERT_TRUE(before && after);
     {
         BoxAnswerer answerer;   // "Yes" to the close question
-        SendMessageA(mainwin, WM_COMMAND, kQuit, 0);
+        SendMessageA(mainwin, WM_COMMAND, cm_quit, 0);
     }
     UnhookWindowsHookEx(before);
     UnhookWindowsHookEx(after);
