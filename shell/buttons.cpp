@@ -5,6 +5,7 @@
 #include "shell/catalogue.h"
 #include "shell/commands.h"
 #include "shell/undo.h"
+#include "shell/windowproc.h"
 
 short _ytopbou = 20;
 short _yhgtbou = 20;
@@ -103,7 +104,7 @@ void oublieboutons() {
 
 void etatsboutons(boutonetat etat[bo_nombre]) {
     for (int i = 0; i < bo_nombre; i++) etat[i] = boutonetat{-1, -1};
-    short nonregle = (short)(_mode != 5), jeu = (short)(_mode == 4);
+    short nonregle = (short)(_mode != mo_regles), jeu = (short)(_mode == mo_jeu);
     if (nonregle != _boutnonregle || jeu != _boutjeu || _reglepage != _boutpage) _raffiboutons = 1;
     _boutnonregle = nonregle;
     _boutjeu = jeu;
@@ -123,7 +124,7 @@ void etatsboutons(boutonetat etat[bo_nombre]) {
         etat[bo_info].actif = j;
         etat[bo_refixe].actif = j;
         etat[bo_save].actif = j;
-        if (_mode == 5) {
+        if (_mode == mo_regles) {
             etat[bo_regsui].montre = (signed char)(_reglepage < _reglepafin);
             etat[bo_regprec].montre = (signed char)(_reglepage > _reglepadeb);
             etat[bo_finregle].montre = 1;

@@ -43,7 +43,7 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
         answer = _demandeouinon(question.text) == 1 ? 1 : 0;
     }
     if (answer == 1) {
-        setmode(4);
+        setmode(mo_jeu);
         _ecranchargement();
         grilleload(0, id.text);
         _grillenjeu = n;

@@ -59,7 +59,7 @@ void paramdefaut() {
     _interdimini = 1;
     // The play application, with no grid in play yet.
     setappli(3);
-    setmode(1);
+    setmode(mo_sansgrille);
 }
 
 // ---- Reading ----

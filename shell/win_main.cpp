@@ -56,7 +56,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
     creatimadem(showcmd);
 
     taillegrifen();
-    _quicreafen = 2;
+    _quicreafen = fe_principale;
     HWND window = CreateWindowExA(0, _monclassname, _goodname.text, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);
     if (!window) {

@@ -86,16 +86,16 @@ void changetaille(short step) {
 }
 
 void pagesregle(HWND window) {
-    if (_mode == 5) {
+    if (_mode == mo_regles) {
         if (_grillenjeu >= 1) {
             _mgridraw = grillecharger(window, _grillenjeu, "", 0);
             _ptgriactu->setactudatabis(_grilluderval.text);
-            setmode(4);
+            setmode(mo_jeu);
             _boutondefaire.setfrom(_faireniveau, _faireliste);
             showwinboutons(SW_SHOW);
             chronometrer(1);
         } else {
-            setmode(1);
+            setmode(mo_sansgrille);
             _boutondefaire.clear();
         }
         reaffigri();
@@ -108,7 +108,7 @@ void pagesregle(HWND window) {
         _faireniveau = _boutondefaire.moveto(_faireliste);
     }
     _reglepage = _reglepadeb;
-    setmode(5);
+    setmode(mo_regles);
     _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
     showwinboutons(SW_HIDE);
     fenetraffiregle(window);
@@ -163,7 +163,7 @@ void commande(HWND window, short id) {
 void mouvement(LPARAM lparam) {
     static gstring gruplico;
     fixecursouris(1);
-    if (_mode == 5) return;
+    if (_mode == mo_regles) return;
     pointdevice(lparam, &_mxdown, &_mydown, &_screenmovex, &_screenmovey);
     short cell = _ptgriactu->caseproche(_screenmovex, _screenmovey);
     gstring caption;
@@ -192,7 +192,7 @@ void clicgauche(LPARAM lparam) {
     if (pris) return;
     short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
     short point = _ptgriactu->pointproche(_screendownx, _screendowny);
-    if (_mode != 4) return;
+    if (_mode != mo_jeu) return;
     if (cell > 0) {
         _casactu = cell;
         reaffigri();
@@ -214,7 +214,7 @@ void clicdroit(LPARAM lparam) {
     _mxup = (short)LOWORD(lparam);
     _myup = (short)HIWORD(lparam);
     clientversdevice(*_pdevactu, _mxdown, _mydown, &_screendownx, &_screendowny);
-    if (_mode != 4) return;
+    if (_mode != mo_jeu) return;
     short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
     if (cell <= 0) return;
     _casactu = cell;
@@ -250,9 +250,9 @@ void couches(HWND window, HDC paintdc) {
     HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     dev.hdc = memtout;
     BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
-    if (_mode != 5) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    if (_mode != mo_regles) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
     _grilleram[0].setlocagrideux(0, dev);
-    if (_mode == 4) {
+    if (_mode == mo_jeu) {
         hexaplacer(_hexantepen, 0x00a5ff);
         hexaplacer(_hexavantder, 0x00ff00);
         hexaplacer(_hexadernier, 0x0000ff);
@@ -261,7 +261,7 @@ void couches(HWND window, HDC paintdc) {
         _griderriere = 0;
         taillegrifen();
     }
-    if (_mode != 5) appliqueregprin(window); // the rules pages keep the whole client area
+    if (_mode != mo_regles) appliqueregprin(window); // the rules pages keep the whole client area
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
     dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
@@ -325,11 +325,11 @@ void peinture(HWND window) {
     g.sizemmf = _kasemilli;
     g.charpx = _pdevactu->ammxtopix(_kasemilli);
     if (_messaboucle) couches(window, dc);
-    if (_mode == 5)
+    if (_mode == mo_regles)
         wpaintpagederegle();
     else
         wpaintgrillajouer();
-    if (_mode == 4) colonnejeu();
+    if (_mode == mo_jeu) colonnejeu();
     ShowWindow(window, SW_SHOW);
     EndPaint(window, &ps);
     sablierfin();
@@ -354,12 +354,12 @@ byte messagesouris(UINT message) {
            message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
 }
 
-// The kind of window of one call: 2 the main window, 1 the splash, 5 no window, 0 another.
+// The kind of window of one call.
 short genrefenetre(HWND window) {
-    if (window == nullptr) return 5;
-    if (window == _hwndmainwin) return 2;
-    if (window == _fenetredem) return 1;
-    return 0;
+    if (window == nullptr) return fe_aucune;
+    if (window == _hwndmainwin) return fe_principale;
+    if (window == _fenetredem) return fe_demarrage;
+    return fe_autre;
 }
 
 }  // namespace
@@ -369,21 +369,21 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     // The handlers decide from this call's kind, not from _quellefen, which nested messages change.
     const short quelle = genrefenetre(window);
     _quellefen = quelle;
-    if (messagesouris(message) && quelle != 2) return DefWindowProcA(window, message, wparam, lparam);
+    if (messagesouris(message) && quelle != fe_principale) return DefWindowProcA(window, message, wparam, lparam);
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:
-        if (_quicreafen == 2) {
+        if (_quicreafen == fe_principale) {
             getsizefenetre(window);
             _devoutok = 0;
             retourcentre();
             if (_avechrono) SetTimer(window, 1, _chronodelai, nullptr);
         }
-        _quicreafen = 0;
+        _quicreafen = fe_autre;
         result = 1;
         break;
     case WM_DESTROY:
-        if (quelle == 2) {
+        if (quelle == fe_principale) {
             KillTimer(window, 1);
             destrucursou();
             PostQuitMessage(0);
@@ -391,20 +391,20 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         }
         break;
     case WM_PAINT:
-        if (quelle == 1) {
+        if (quelle == fe_demarrage) {
             PAINTSTRUCT ps;
             paintimademarre(&ps);
         }
-        else if (quelle == 2)
+        else if (quelle == fe_principale)
             peinture(window);
         else
             return DefWindowProcA(window, message, wparam, lparam);
         result = 1;
         break;
     case WM_CLOSE:
-        if (quelle == 1) {
+        if (quelle == fe_demarrage) {
             if (_visiblune) fermeimadem();
-        } else if (quelle == 2) {
+        } else if (quelle == fe_principale) {
             fermeture(window);
         }
         break;
@@ -447,7 +447,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
     // Not for a main window destroyed by this message (its WM_DESTROY clears the handle).
-    if (_mgridraw && quelle == 2 && window == _hwndmainwin && _bloquegripaint == 0) {
+    if (_mgridraw && quelle == fe_principale && window == _hwndmainwin && _bloquegripaint == 0) {
         _mgridraw = 0;
         if (_prinafficher) lancerunpaint(_hwndmainwin);
     }

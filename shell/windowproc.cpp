@@ -31,7 +31,7 @@ void setmode(short m) {
     _gosolumap = 0;
     _solubitmap = 0;
     // The rules pages draw through slot 1; play and the empty window through slot 0.
-    relaisfixegractu(m == 5 ? 1 : 0);
+    relaisfixegractu(m == mo_regles ? 1 : 0);
     _mainone = 1;
     _travalivrets = 0;
     _travasimu = 0;

@@ -8,11 +8,26 @@
 
 class cladevout;
 
+// Application modes (_mode).
+enum {
+    mo_sansgrille = 1,  // no grid in play
+    mo_jeu = 4,         // playing
+    mo_regles = 5       // the rules pages
+};
+
+// Kinds of window: of the message being handled (_quellefen) and of the window being created (_quicreafen).
+enum {
+    fe_autre = 0,       // another window; for _quicreafen, no window being created
+    fe_demarrage = 1,   // the splash window
+    fe_principale = 2,  // the main window
+    fe_aucune = 5       // no window (a null handle)
+};
+
 // Sub-mode (cleared by every mode change), application 0 or 3, the saved modes ("m," items, newest first).
 extern short _sousmode;
 extern short _application;
 extern gstring _gmretour;
-// Kind of window of the message being handled: 2 main, 1 splash, 5 none, 0 other.
+// Kind of window of the message being handled.
 extern short _quellefen;
 // The message loop runs (the layered paint is active only then).
 extern byte _messaboucle;

@@ -13,6 +13,7 @@
 #include "shell/sound.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(Play, LoadingTakesTheNameFromTheListAndStartsAfresh) {
     EXPECT_EQ(_grillenjeu, 2);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
     EXPECT_EQ(_hexadernier, 0);
-    EXPECT_EQ(_mode, 4);
+    EXPECT_EQ(_mode, mo_jeu);
     EXPECT_TRUE(questions.empty());
     EXPECT_GT(premierfixe(), 0);
 }

@@ -378,13 +378,13 @@ TEST(UserParamSizes, ScreenGridSizeAndDefaults) {
 TEST(UserParamSizes, DefaultsLeaveTheEmptyWindowOfThePlayApplication) {
     _application = 3;
     _couverture = 1;
-    setmode(5);
+    setmode(mo_regles);
     _sousmode = 2;
     _mainone = 0;
     paramdefaut();
     EXPECT_EQ(_application, 3);
     EXPECT_EQ(_couverture, 0);
-    EXPECT_EQ(_mode, 1);
+    EXPECT_EQ(_mode, mo_sansgrille);
     EXPECT_EQ(_sousmode, 0);
     EXPECT_EQ(_mainone, 1);
     EXPECT_EQ(_ptgriactu, &_grilleram[0]);

@@ -10,7 +10,7 @@
 
 TEST(WindowProcModes, SetModeClearsSubModeAndPicksTheSlot) {
     struct Case { short mode; short slot; };
-    const Case cases[] = {{1, 0}, {4, 0}, {5, 1}, {4, 0}};
+    const Case cases[] = {{mo_sansgrille, 0}, {mo_jeu, 0}, {mo_regles, 1}, {mo_jeu, 0}};
     for (const Case& c : cases) {
         _sousmode = 7;
         _gosolumap = 1;

@@ -51,9 +51,9 @@ using Game = GameWindow;
 
 TEST_F(Game, TheRulesPagesShowTheWholeClientAreaAndTheirButtonsTakeClicks) {
     demarre(SW_SHOWNORMAL);
-    ASSERT_EQ(_mode, 4);
+    ASSERT_EQ(_mode, mo_jeu);
     commande(cm_regle);
-    ASSERT_EQ(_mode, 5);
+    ASSERT_EQ(_mode, mo_regles);
     RECT box;
     EXPECT_FALSE(boiteregion(main, &box)) << "region " << boite(box);
     RECT client;
@@ -76,7 +76,7 @@ TEST_F(Game, TheRulesPagesShowTheWholeClientAreaAndTheirButtonsTakeClicks) {
     ASSERT_TRUE(atteint(main, _hboutfinregle));
     SendMessageA(_hboutfinregle, BM_CLICK, 0, 0);
     pompe();
-    EXPECT_EQ(_mode, 4);
+    EXPECT_EQ(_mode, mo_jeu);
 }
 
 TEST_F(Game, AVisitToTheRulesPagesLeavesTheScreenResolutionAndThePlayLayoutAsTheyWere) {
@@ -92,10 +92,10 @@ TEST_F(Game, AVisitToTheRulesPagesLeavesTheScreenResolutionAndThePlayLayoutAsThe
     for (int visite = 1; visite <= 2; visite++) {
         SCOPED_TRACE(visite);
         commande(cm_regle);
-        ASSERT_EQ(_mode, 5);
+        ASSERT_EQ(_mode, mo_regles);
         commande(cm_regsui);
         commande(cm_regle);
-        ASSERT_EQ(_mode, 4);
+        ASSERT_EQ(_mode, mo_jeu);
         EXPECT_EQ(_fenecrout.dpix, dpix);
         EXPECT_EQ(_fenecrout.dpiy, dpiy);
         RECT window, region;
@@ -156,7 +156,7 @@ encre compare(HDC got, HDC ref, int x, int y, int bx, int by, COLORREF fond) {
 
 TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
     demarre(SW_SHOWNORMAL);
-    ASSERT_EQ(_mode, 4);
+    ASSERT_EQ(_mode, mo_jeu);
     RECT c;
     GetClientRect(main, &c);
     // The same texts written on the column's colour in the fonts of the column.

@@ -122,7 +122,7 @@ struct GameWindows : ::testing::Test {
         UpdateWindow(mainwin);   // the first paint shows the main window and hides the splash
         ASSERT_TRUE(IsWindowVisible(mainwin));
         ASSERT_EQ(_visiblune, 0);
-        ASSERT_EQ(_mode, 4);
+        ASSERT_EQ(_mode, mo_jeu);
     }
     void TearDown() override {
         _demandeouinon = demandeouinonsortie;

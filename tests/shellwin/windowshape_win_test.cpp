@@ -10,6 +10,7 @@
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
@@ -63,7 +64,7 @@ class WinShape : public ::testing::Test {
         _hwndmainwin = window;
         _prinafficher = 0;
         _griderriere = 0;
-        _mode = 4;
+        _mode = mo_jeu;
         _prinleft = 60;
         _printop = 60;
         _largecranpix = 1280;
@@ -177,7 +178,7 @@ TEST_F(WinShape, MinimalRegionIsADiscAtTheSplashCentre) {
 TEST_F(WinShape, RulesPagesHaveNoRegionAndAnExactClientArea) {
     recalcureg(window);
     appliqueregprin(window);
-    _mode = 5;
+    _mode = mo_regles;
     _prinleft = 70;
     _printop = 80;
     fenetraffiregle(window);
