@@ -39,7 +39,7 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
     if (ask) {
         chronometrer(0);
         gstring question;
-        createmsg(question, n == _grillenjeu ? 1 : 4, vi(n), "");
+        createmsg(question, n == _grillenjeu ? ms_recharge : ms_charge, vi(n), "");
         answer = _demandeouinon(question.text) == 1 ? 1 : 0;
     }
     if (answer == 1) {

@@ -22,7 +22,7 @@ short existensimu(const char* name);
 // First slot 1..15 whose grid name is empty, else 0.
 short librensimu();
 
-// Platform steps, replaceable by tests. The defaults: a yes/no box of style 0x20 (1 for Yes); the splash
+// Platform steps, replaceable by tests. The defaults: a yes/no box with the question icon (1 for Yes); the splash
 // shown over the load and the off-screen layers dropped; BM_CLICK sent to the digit button v (1..6).
 // Natively the defaults answer No, show nothing and click nothing.
 extern byte (*_demandeouinon)(const char* question);

@@ -221,14 +221,14 @@ byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;
     gstring text;
-    createmsg(text, 9, "", "");
+    createmsg(text, ms_sauve, "", "");
     if (_demandeouinon(text.text) && _grillenjeu > 0) {
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
         ecrit = ecriparamusernew();
         if (!ecrit) {
-            createmsg(text, 13, _fidemopara.text, "");
+            createmsg(text, ms_echecsauve, _fidemopara.text, "");
             _avisechecsauve(text.text);
         }
     }

@@ -5,6 +5,7 @@
 #include "foundation/heapstr.h"
 #include "foundation/rectangle.h"
 #include "foundation/scalars.h"
+#include "foundation/startup.h"
 #include "foundation/textsearch.h"
 #include "foundation/trace.h"
 #include "foundation/unscramble.h"
@@ -34,12 +35,18 @@ HINSTANCE _globalhinst = nullptr;
 
 namespace {
 
-// Message n of the current language in a box of the given kind: 0 OK, 1 yes/no, 2 OK/Cancel.
+// The chronometer timer of the main window.
+const UINT_PTR minuteriechrono = 1;
+
+// Kinds of box of boitemessage.
+enum { bm_ok = 0, bm_ouinon = 1, bm_okannule = 2 };
+
+// Message n of the current language in a box of the given kind.
 byte boitemessage(short n, short kind, unsigned int style, const char* a = "", const char* b = "") {
     gstring text;
     createmsg(text, n, a, b);
-    if (kind == 1) return winboxouinon(text.text, style);
-    if (kind == 2) return winboxokcancel(text.text, style);
+    if (kind == bm_ouinon) return winboxouinon(text.text, style);
+    if (kind == bm_okannule) return winboxokcancel(text.text, style);
     winvalider(text.text, style);
     return 1;
 }
@@ -53,7 +60,7 @@ void pointdevice(LPARAM lparam, int* px, int* py, short* x, short* y) {
 
 void fermeture(HWND window) {
     chronometrer(0);
-    if (boitemessage(7, 1, 0x110))
+    if (boitemessage(ms_quitte, bm_ouinon, sb_stopdeuxieme))
         DestroyWindow(window);
     else
         chronometrer(1);
@@ -66,11 +73,12 @@ void sequenceinfo() {
     for (short n = 1; n <= 6; n++) {
         short msg = messageinfo(n);
         if (n == 6) {
-            boitemessage(msg, 0, 0x40);
+            boitemessage(msg, bm_ok, sb_information);
             break;
         }
-        byte ok = msg == 6 ? boitemessage(msg, 2, 0x40, _grilleram[0].nom.text, cells.text)
-                           : boitemessage(msg, 2, 0x40);
+        byte ok = msg == ms_info1
+                      ? boitemessage(msg, bm_okannule, sb_information, _grilleram[0].nom.text, cells.text)
+                      : boitemessage(msg, bm_okannule, sb_information);
         if (!ok) break;
     }
     chronometrer(1);
@@ -132,7 +140,7 @@ void commande(HWND window, short id) {
     case cm_regsui: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
     case cm_refixe:
         chronometrer(0);
-        if (boitemessage(8, 1, 0x130)) {
+        if (boitemessage(ms_refixe, bm_ouinon, sb_exclamationdeuxieme)) {
             _ptgriactu->retourafixe();
             reaffigri();
             _boutondefaire.clear();
@@ -153,7 +161,7 @@ void commande(HWND window, short id) {
     case cm_rosbif:
         _globish = 1 - _globish;
         chronometrer(0);
-        winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), 0x40);
+        winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), sb_information);
         chronometrer(1);
         break;
     default: break;   // the text controls' id and the unnamed ids do nothing
@@ -335,7 +343,7 @@ void peinture(HWND window) {
     sablierfin();
     if (_flechaide && (_flechokdroite || _flechokgauche || _flechokhaut || _flechokbas)) {
         _flechaide = 0;
-        boitemessage(2, 0, 0x40);
+        boitemessage(ms_aidefleches, bm_ok, sb_information);
     }
     if (_bravo) {
         // Cleared first: a paint inside the box's own message loop must not announce it again.
@@ -344,7 +352,7 @@ void peinture(HWND window) {
         bip(1200, 35);
         bip(1600, 35);
         chronometrer(0);
-        boitemessage(5, 0, 0x40, vi(_grillenjeu));
+        boitemessage(ms_bravo, bm_ok, sb_information, vi(_grillenjeu));
     }
 }
 
@@ -377,14 +385,14 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             getsizefenetre(window);
             _devoutok = 0;
             retourcentre();
-            if (_avechrono) SetTimer(window, 1, _chronodelai, nullptr);
+            if (_avechrono) SetTimer(window, minuteriechrono, _chronodelai, nullptr);
         }
         _quicreafen = fe_autre;
         result = 1;
         break;
     case WM_DESTROY:
         if (quelle == fe_principale) {
-            KillTimer(window, 1);
+            KillTimer(window, minuteriechrono);
             destrucursou();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
@@ -423,7 +431,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         }
         break;
     case WM_TIMER:
-        if (LOWORD(wparam) == 1) affichronocourt();
+        if (LOWORD(wparam) == minuteriechrono) affichronocourt();
         break;
     case WM_MOUSEMOVE: mouvement(lparam); break;
     case WM_LBUTTONDOWN:

@@ -8,6 +8,7 @@
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
 
 short _sousmode = 0;
@@ -121,6 +122,6 @@ byte dansfleche(int x, int y, const int rect[4]) {
 }
 
 short messageinfo(short n) {
-    static const short suite[6] = {6, 12, 11, 3, 10, 2};
+    static const short suite[6] = {ms_info1, ms_info2, ms_info3, ms_info4, ms_info5, ms_aidefleches};
     return n >= 1 && n <= 6 ? suite[n - 1] : 0;
 }

@@ -64,7 +64,7 @@ short pageregleapres(short page, short delta);
 short taillecommande(short size, short step);
 // A client position within an arrow rectangle {x1, y1, x2, y2}, bounds included.
 byte dansfleche(int x, int y, const int rect[4]);
-// The n-th box of the information sequence: its message number (6, 12, 11, 3, 10, then 2), 0 after.
+// The n-th box of the information sequence: its message type (the boxes 1 to 5, then the arrow help), 0 after.
 short messageinfo(short n);
 
 #ifdef _WIN32

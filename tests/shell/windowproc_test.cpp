@@ -5,6 +5,7 @@
 
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/windowproc.h"
 
@@ -125,7 +126,7 @@ TEST(WindowProcSteps, ArrowRectangleIncludesItsBounds) {
 }
 
 TEST(WindowProcSteps, InformationSequence) {
-    const short expected[] = {6, 12, 11, 3, 10, 2, 0};
+    const short expected[] = {ms_info1, ms_info2, ms_info3, ms_info4, ms_info5, ms_aidefleches, 0};
     for (short n = 1; n <= 7; ++n) EXPECT_EQ(messageinfo(n), expected[n - 1]);
     EXPECT_EQ(messageinfo(0), 0);
 }

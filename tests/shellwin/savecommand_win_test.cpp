@@ -10,6 +10,7 @@
 
 #include "foundation/startup.h"
 #include "shell/commands.h"
+#include "shell/messages.h"
 #include "shell/windowproc.h"
 #include "tests/shell/savefixture.h"
 
@@ -107,8 +108,8 @@ TEST_F(SaveCommandWin, ARefusedSaveKeepsThePreviousFileAndShowsTheBox) {
             boxes = pressS();
             c.undo(root, path(), h);
             ASSERT_EQ(boxes.size(), 2u) << (int)english;
-            EXPECT_EQ(boxes[0], message(9));
-            EXPECT_EQ(boxes[1], message(13, path().c_str()));
+            EXPECT_EQ(boxes[0], message(ms_sauve));
+            EXPECT_EQ(boxes[1], message(ms_echecsauve, path().c_str()));
             EXPECT_EQ(getfile(path()), previous);
             EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
         }
