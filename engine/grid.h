@@ -6,12 +6,11 @@
 #include "foundation/lichavo.h"
 #include "foundation/paralivo.h"
 #include "foundation/shortcontainers.h"
+#include "engine/gridindex.h"
 #include "engine/lattice.h"
 #include "engine/vectors.h"
 
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // One cell of the cell table (row n = cell number n, row 0 unused and empty).
@@ -53,38 +52,6 @@ struct gricadre {
     int bottom;
 };
 
-// Name-to-number index over one string list of the grid: texts in list order and a
-// case-insensitive hash from text to 1-based position (the first one for repeated texts).
-// It holds pointers into the list's element texts, so it is rebuilt after every change of the list.
-struct grilistindex {
-    std::vector<const char*> items;   // items[n - 1] = element n
-    std::vector<uint64_t> hashes;     // of each item, ASCII case folded
-    std::vector<uint32_t> lengths;    // of each item
-    std::vector<uint32_t> slots;      // open addressing over the hashes: item index + 1, 0 empty
-    byte valid = 0;
-    unsigned stamp = 0;               // changes at every rebuild and reset, in every index
-
-    void rebuild(lichavo& list);      // from the list's current elements
-    void reset();                     // forget everything (valid 0)
-    short find(const char* text) const;           // 1-based position, 0 when absent
-    short find(const char* text, size_t n) const; // the same for the n characters at text
-    const char* item(short n) const;               // element n, "" outside 1..count
-    short count() const { return (short)items.size(); }
-};
-
-// Items by pixel position in square buckets, for nearest-item searches that give the same item as a
-// scan in number order: the first at the smallest Manhattan distance, none beyond the limit.
-struct grinearindex {
-    unsigned built = 0;               // the generation of the positions it holds, 0 when none
-    int x0 = 0, y0 = 0, side = 1, nx = 0, ny = 0;
-    std::vector<int> xs, ys;          // position of item k at [k - 1]
-    std::vector<int> start;           // bucket b holds ids[start[b] .. start[b + 1])
-    std::vector<short> ids;           // item numbers, ascending within a bucket
-
-    void build(const std::vector<int>& x, const std::vector<int>& y, int bucketside, unsigned generation);
-    short nearest(int x, int y, int limit) const;
-};
-
 class clagririvu : public clavochemin {
 public:
     // Numbers of the built flags (builtflags[k - 1] is flag k).
@@ -111,68 +78,68 @@ public:
     };
 
     // ---- fields ----
-    gstring gridname;
-    structhexa* hexatable;
-    structcase* celltable;
-    short (*intertable)[10];
-    short (*pairtable1)[2];
-    short (*pairtable2)[2];
-    short (*pairtable)[2];
-    short (*opposexttable)[4];
-    structvoi* voistable1;
-    structvoi* voistable2;
-    structvoi* voistable;
-    short* nukatable1;
-    short* nukatable2;
-    pileshort nukastack;
-    clagravhexa maingeo;
-    clagravec smallgeo;
-    shortabunedim workview;
-    short nbcomplete;
-    short nbpartial;
-    short nbhexas;
-    short nbcells;
-    short nbpoints;
-    short nbinter;
-    short nbintercc;
-    short nbintercp;
-    short nbpairs1;
-    short nbpairs2;
-    short nbpairs;
-    short nbopposext;
-    short pixelsize;
-    short gridangle;
-    short wantedcode;
-    short effectivecode;
-    short appliedcode;
-    byte levelsettled;
-    short declassoffset;
-    short nbrows;
-    short nbcolumns;
-    short requestedlevel;
-    short effectivelevel;
-    short displayedlevel;
-    int markoffsetsab[6][2];
-    int markoffsetsaf[6][2];
-    byte squaremode;
-    byte candadjusted;
-    byte twelverule;
-    byte gspwanted;
-    byte gspinforce;
-    lichavo deflines;
-    lichavo livovum;
-    lichavo livopartie;
-    lichavo livotri;
-    lichavo livopoint;
-    lichavo voislist1;
-    lichavo voislist2;
-    lichavo segruns1;
-    lichavo segruns2;
-    lichavo holecells;
-    lichavo ringcells;
-    paralivo givens;
-    lichavo hexapairs;
-    byte builtflags[19];
+    gstring gridname;             // the grid's name (the built-in grid id), "" after clear
+    structhexa* hexatable;        // hexagon table, rows 0..nbhexas: complete hexagons, then partial ones
+    structcase* celltable;        // cell table, rows 0..nbcells, row n = cell number n
+    short (*intertable)[10];      // intersection table: shared cells and the rest of two hexagons
+    short (*pairtable1)[2];       // opposite-cell pairs across complete or partial hexagons
+    short (*pairtable2)[2];       // opposite-cell pairs across complete hexagons only
+    short (*pairtable)[2];        // the pair table in use: pairtable2 while gspinforce, else pairtable1
+    short (*opposexttable)[4];    // outside-opposite table: an outside cell and the three cells across
+    structvoi* voistable1;        // neighbour table 1: through complete and partial hexagons
+    structvoi* voistable2;        // neighbour table 2: through complete hexagons only
+    structvoi* voistable;         // the neighbour table in use: voistable2 while gspinforce, else voistable1
+    short* nukatable1;            // first work array of the fewest-candidates search, nbcells shorts
+    short* nukatable2;            // second work array of the same search
+    pileshort nukastack;          // work stack of the same search
+    clagravhexa maingeo;          // main geometry: lattice vectors at pixelsize, or the square layout
+    clagravec smallgeo;           // small geometry: lattice vectors at about a third of pixelsize
+    shortabunedim workview;       // a view the table builders attach to table rows in turn
+    short nbcomplete;             // number of complete hexagons
+    short nbpartial;              // number of partial hexagons
+    short nbhexas;                // nbcomplete + nbpartial
+    short nbcells;                // number of cells
+    short nbpoints;               // number of lattice points of the cells
+    short nbinter;                // rows of the intersection table
+    short nbintercc;              // of them, rows from two complete hexagons
+    short nbintercp;              // of them, rows from a complete and a partial hexagon
+    short nbpairs1;               // rows of pairtable1
+    short nbpairs2;               // rows of pairtable2
+    short nbpairs;                // rows of the pair table in use
+    short nbopposext;             // rows of the outside-opposite table
+    short pixelsize;              // cell size in pixels, the main geometry's unit; 40 after clear
+    short gridangle;              // grid angle in degrees; 0 after clear
+    short wantedcode;             // wanted level code; 100 after clear
+    short effectivecode;          // effective level code; 100 after clear
+    short appliedcode;            // level code last applied to the cell table, 0 = none
+    byte levelsettled;            // 1 once the levels have been settled
+    short declassoffset;          // level offset from the difficulty computation, 0 to 3
+    short nbrows;                 // largest row number of the cells
+    short nbcolumns;              // largest column number of the cells
+    short requestedlevel;         // requested level 1..7
+    short effectivelevel;         // effective level 1..7, from the requested level and declassoffset
+    short displayedlevel;         // displayed level 1..7, 0 until the levels are first settled
+    int markoffsetsab[6][2];      // (dx, dy) from the centre of an ":AB" cell to its mark slots 1..6
+    int markoffsetsaf[6][2];      // the same for ":AF" cells
+    byte squaremode;              // cells drawn as squares on the rectangular layout
+    byte candadjusted;            // candidate masks up to date (recomputation skipped); never set to 1
+    byte twelverule;              // the twelve neighbour slots take part in elimination; 1 after clear
+    byte gspwanted;               // neighbour table 2 wanted; nothing sets it
+    byte gspinforce;              // gspwanted and no fill in progress: tables 2 in use
+    lichavo deflines;             // definition lines rebuilt from the tables by the writers
+    lichavo livovum;              // complete hexagon centres, decompact normal paths, sorted; "" always in
+    lichavo livopartie;           // partial hexagon centres: points where 3 to 5 grid cells meet
+    lichavo livotri;              // cell names in decompact normal form, sorted; position = cell number
+    lichavo livopoint;            // lattice points (vertices) of the cells
+    lichavo voislist1;            // per cell: its name, then its neighbours through any hexagon
+    lichavo voislist2;            // per cell: its name, then its neighbours through complete hexagons
+    lichavo segruns1;             // runs of the inner edges (spokes) of the complete hexagons
+    lichavo segruns2;             // runs of the outline of the complete hexagons
+    lichavo holecells;            // non-grid cells enclosed by the grid
+    lichavo ringcells;            // non-grid cells of the ring around the grid
+    paralivo givens;              // givens map: cell name = value,level code
+    lichavo hexapairs;            // neighbouring hexagon pairs, "cc:" two complete, "cp:" complete and partial
+    byte builtflags[19];          // the built flags, builtflags[k - 1] for flag k of the enum above
 
     // Indexes over the lists, kept beside them so that lookups and walks by position are
     // constant time; they never change what the lists hold. Each is valid while its list is
@@ -191,7 +158,7 @@ public:
     unsigned centresgen = 1;
     grinearindex nearcells, nearcomplete, nearpartial, nearpoints;
 
-    // ---- construction, reset and settings ----
+    // ---- grid_model.cpp: construction, settings, list access, records, lookups, older table code ----
     clagririvu();
     ~clagririvu();
     clagririvu(const clagririvu&) = delete;
@@ -202,41 +169,17 @@ public:
     void setangle(short a);
     void geretaille();
     clavochemin* vochemad();
-
-    byte flag(short k) const { return builtflags[k - 1]; }
-    void setflag(short k, byte v) { builtflags[k - 1] = v; }
-
-    // ---- list access through the indexes ----
     const char* nomcase(short n);        // item n of livotri, "" outside 1..count
     const char* nomhexa(short h);        // centre of hexagon h: livovum for 1..nbcomplete, then livopartie
     const char* nompoint(short n);       // item n of livopoint
     void indexeslost();                  // drops every list index (after an outside change of a list)
-
-    // ---- records ----
-    void casevaluclear(short n);
-    void casetoutclear(short n);
-
-    // ---- accessors (no range checks) ----
-    byte casestfixe(short n) { return celltable[n].fixed; }
-    byte casestvide(short n) { return celltable[n].value <= 0; }
-    byte casenonvide(short n) { return celltable[n].value > 0; }
-    short getcaseval(short n) { return celltable[n].value; }
-    unsigned short getvaluposs(short n) { return celltable[n].valuposs; }
-    void setvaluposs(short n, short m) { celltable[n].valuposs = (unsigned short)m; }
-    short nombrevapossencase(short n);
-    short getcacentrix(short n) { return celltable[n].centrex; }
-    short getcacentry(short n) { return celltable[n].centrey; }
-    short gethexacentrix(short h) { return hexatable[h].centrex; }
-    short gethexacentry(short h) { return hexatable[h].centrey; }
-    short casevoisine(short n, short k) { return voistable[n].voisins[k]; }
-    short casevoisine(const structvoi& row, short k) { return row.voisins[k]; }
-    short casopposee(short n, short k) { return voistable[n].opposees[k]; }
     short numerodelacase(const char* name);
     short numerodelhexa(const char* path);
     static byte triaplat(const char* name);
     byte triaplat(short n);
-
-    // ---- older table code ----
+    void casevaluclear(short n);
+    void casetoutclear(short n);
+    short nombrevapossencase(short n);
     void veclitotableaux(short mode);
     void tableauxinit();
     void tableauxredim();
@@ -247,13 +190,14 @@ public:
     static void formelongue(gstring& text);
     void completableaux();
 
-    // ---- derived tables built on demand ----
+    // ---- grid_tables.cpp: derived lists and tables built on demand, editing steps they share ----
     void fautbasexhaustive();
     void videlivotri();
+    void videlivopoint();
     void videlivopartie();
     void videlivovumtotale();
+    void vidertoutsauflivovum();
     void fautunelivopoint();
-    void videlivopoint();
     void fautunelistevoisidouble();
     void videlistevoisidouble();
     void fautunelisthexavoisins();
@@ -265,10 +209,10 @@ public:
     void fautunetablecommune();
     void creatablecommune();
     void killtablecommune();
+    void killtablevoisidouble();
     void fautunetablevoisidouble();
     void creatablevoisidouble();
     void alimunetabvoidouble(structvoi* table, lichavo& list);
-    void killtablevoisidouble();
     void fautunetabledescases();
     void creatabledescasesvide();
     void killtabledescases();
@@ -282,9 +226,9 @@ public:
     void metcoordentableaux();
     void supprimecoordentableaux();
     void fautvalfixentables();
-    void mettrevalfixentables();
     void videvalcasentables();
     void zerovalcasentables();
+    void mettrevalfixentables();
     void listefixesfromtable();
     void videlivalcafixes();
     void fautunetabledeuxoppo();
@@ -303,27 +247,31 @@ public:
     void creatablintersec();
     void killtablintersec();
     short gspcontexte();
-    void vidertoutsauflivovum();
-    void videtablhexasdescases() {}
-    void inscriphexasdescases() {}
-    void fautunetablhexasdescases() {}
+    void finmoderempli();
+    void ajoutunhexa(const char* path);
+    void supprimunhexa(const char* path);
 
-    // ---- building from definition lines ----
+    // ---- grid_build.cpp: building from definition lines ----
     void setfromgrivecdef(lichavo& lines);
-    void dirextensionflags(const char* label) { (void)label; }
     void controloppo(const char* label);
 
-    // ---- play-state string (grid_playstate.cpp) ----
-    void getactudata(short mode, gstring& out);
-    void setactudatabis(const char* text);
+    // ---- grid_playstate.cpp: play-state string and the first-paint replay ----
     void injecterpossuval();
     void debutdaffichagrille();
+    void getactudata(short mode, gstring& out);
+    void setactudatabis(const char* text);
     short getcurrentval(gstring& out);
 
-    // ---- geometry, hit-testing and pencil marks (grid_geometry.cpp) ----
+    // ---- grid_geometry.cpp: positions in pixels, row and column numbers, captions ----
     void giveposipoint(const char* path, short& x, short& y);
     void giveposicase(const char* name, short& x, short& y);
     void giveposicarre(const char* name, short& x, short& y);
+    static short positaconv(short kind, const char* path);
+    void calnulibase();
+    void calnulignuser();
+    void ecricalignouv(gstring& out, byte flag, short n, const char* sep);
+
+    // ---- grid_hittest.cpp: polygons, bounds, nearest items, pencil marks ----
     short distancasepoint(const char* name, const char* path);
     short givetripoints(ybpoint* points, const char* name);
     short givecasepoints(short n, ybpoint* points);
@@ -348,37 +296,9 @@ public:
     void givepossofuser(short n, short k, short& x, short& y);
     void calposipusertri();
     void calposipuserond();
-    static short positaconv(short kind, const char* path);
-    void calnulibase();
-    void calnulignuser();
-    void ecricalignouv(gstring& out, byte flag, short n, const char* sep);
-    short yatilunhexa(const char* path);
-    void creatoukillhexa(short mode, const char* path);
-    void diretabhexa();
-    void fixerjeu();
-    void generhexajeu(short mode);
-    byte hexacontientval(short h, short v);
-    void gethexagoval(short h, short* values);
-    static short nombrevadansmasque(short m);
-    void rangehexago(const char* path) { (void)path; }
-    void listelistes() {}
-    static void decompaczotex(gstring& text, char letter, char fill);
-    static void compaczotex(char* buffer, char letter, char fill, char single);
-    static void compactechemexa(char* buffer);
-    static void compactricase(char* buffer);
-    static void decompactechemexa(gstring& text);
-    static void decompactricase(gstring& text, short mode);
 
-    // ---- candidate masks and elimination (grid_candidates.cpp) ----
-    void ajustepossicase();
-    byte metencase(short cell, short v);
-    byte metencasold(short cell, short v);
-    byte interdicaval(short cell, short v);
-    byte interdidouze(short cell, short v);
-    byte interditrois(short cell, short v);
-    byte interdiquinze(short cell, short v);
+    // ---- grid_cellops.cpp: per-cell play operations, hexagon-list operations, compact texts ----
     byte isautorisee(short cell, short v);
-    void setcaseval(short cell, short v);
     void fixercase(short cell);
     void defixercase(short cell);
     void fixinverse(short cell);
@@ -391,20 +311,43 @@ public:
     char* possiliste(short cell);
     short casepeupossibles();
     void remplirunpremier();
-    void tracerfixes() {}
+    short yatilunhexa(const char* path);
+    void creatoukillhexa(short mode, const char* path);
+    void diretabhexa();
+    void fixerjeu();
+    void generhexajeu(short mode);
+    byte hexacontientval(short h, short v);
+    void gethexagoval(short h, short* values);
+    static short nombrevadansmasque(short m);
+    static void decompaczotex(gstring& text, char letter, char fill);
+    static void compaczotex(char* buffer, char letter, char fill, char single);
+    static void compactechemexa(char* buffer);
+    static void compactricase(char* buffer);
+    static void decompactechemexa(gstring& text);
+    static void decompactricase(gstring& text, short mode);
+
+    // ---- grid_candidates.cpp: candidate masks and elimination ----
+    void ajustepossicase();
+    byte metencase(short cell, short v);
+    byte metencasold(short cell, short v);
+    byte interdicaval(short cell, short v);
+    byte interdidouze(short cell, short v);
+    byte interditrois(short cell, short v);
+    byte interdiquinze(short cell, short v);
+    void setcaseval(short cell, short v);
     void calcupositionsdouteux();
 
-    // ---- difficulty levels and givens ----
+    // ---- grid_levels.cpp: difficulty levels and givens ----
+    static short sixtocent(short level);
+    static short centosix(short code);
     short fixenivoulu(short code);
     void bonsniveaux(short level);
+    byte yaniveausept();
     byte yaleuboniveau();
     void fautappliquerniveau();
     void appliquerniveau();
     short setniveau(short code);
-    byte yaniveausept();
     void declassecalc();
-    static short sixtocent(short level);
-    static short centosix(short code);
     static void texteniv(gstring& number, gstring& french, gstring& english, short level);
     short libniveaubis(gstring& out, short kind, byte flag);
     void memodef(short code);
@@ -413,14 +356,19 @@ public:
     void eloignement();
     short casisolee();
 
-    // ---- editing steps that the table code and the hexagon editor use ----
-    void finmoderempli();
-    void ajoutunhexa(const char* path);
-    void supprimunhexa(const char* path);
-    void tabloversliste();
+    // ---- grid_editing.cpp: hexagon editing, grid transforms and fill modes ----
+    void modifunhexa(short n, const char* shift);
+    void supprimetroishexas(short cell);
+    void modifdelalivovum();
+    void transfogrille(short code, const char* shift);   // 21 shift, 22 half turn, 24 turn, 25/26 mirrors
+    void transfogrille(short code);
+    void nouvhexadepart(short n);
+    void debutmoderempli();
+    void debutmodecalnumeros();
 
-    // ---- definition-text writers (grid_writers.cpp) ----
+    // ---- grid_writers.cpp: definition-text writers ----
     void recreegrivecdef(lichavo& list);          // deflines rebuilt from the tables; list unused
+    void tabloversliste();
     static void regroupeleshexas(lichavo& list);
     void parligne(lichavo& list);                  // elements into grouped stored lines
     static void regroupenlignes(lichavo& list);    // comma-joined lines of about 60 characters
@@ -432,62 +380,79 @@ public:
     short valignecase(gstring& element, short mode);
     static void decoupebrutca(gstring& text);
     static short securimax(short a);
+
+    // ---- accessors, defined here (no range checks) ----
+    byte flag(short k) const { return builtflags[k - 1]; }
+    void setflag(short k, byte v) { builtflags[k - 1] = v; }
+    byte casestfixe(short n) { return celltable[n].fixed; }
+    byte casestvide(short n) { return celltable[n].value <= 0; }
+    byte casenonvide(short n) { return celltable[n].value > 0; }
+    short getcaseval(short n) { return celltable[n].value; }
+    unsigned short getvaluposs(short n) { return celltable[n].valuposs; }
+    void setvaluposs(short n, short m) { celltable[n].valuposs = (unsigned short)m; }
+    short getcacentrix(short n) { return celltable[n].centrex; }
+    short getcacentry(short n) { return celltable[n].centrey; }
+    short gethexacentrix(short h) { return hexatable[h].centrex; }
+    short gethexacentry(short h) { return hexatable[h].centrey; }
+    short casevoisine(short n, short k) { return voistable[n].voisins[k]; }
+    short casevoisine(const structvoi& row, short k) { return row.voisins[k]; }
+    short casopposee(short n, short k) { return voistable[n].opposees[k]; }
+
+    // ---- hooks without effect, defined here ----
+    void videtablhexasdescases() {}
+    void inscriphexasdescases() {}
+    void fautunetablhexasdescases() {}
+    void dirextensionflags(const char* label) { (void)label; }
+    void rangehexago(const char* path) { (void)path; }
+    void listelistes() {}
+    void tracerfixes() {}
     void chargelistablo(lichavo& list) { (void)list; }
     void direnidef() {}
     void yakadire(const char* a) { (void)a; }
     void yakadire(const char* a, const char* b) { (void)a, (void)b; }
     void yakadire(const char* a, const char* b, const char* c) { (void)a, (void)b, (void)c; }
     void direlivoppel(const char* text, const lichavo& list) { (void)text, (void)list; }
-
-    // ---- hexagon editing, grid transforms and fill modes (grid_editing.cpp) ----
-    void modifunhexa(short n, const char* shift);
-    void supprimetroishexas(short cell);
-    void modifdelalivovum();
-    void transfogrille(short code, const char* shift);   // 21 shift, 22 half turn, 24 turn, 25/26 mirrors
-    void transfogrille(short code);
-    void nouvhexadepart(short n);
-    void debutmoderempli();
-    void debutmodecalnumeros();
     void debutmodecreagrivide() {}
     void diquoi(const char* a) { (void)a; }
     void diquoi(const char* a, const char* b) { (void)a, (void)b; }
     void diquoi(const char* a, const char* b, const char* c) { (void)a, (void)b, (void)c; }
 };
 
-// Alternates the results of securimax; starts at 1 (grid_writers.cpp).
-extern byte _securigo;
-// Suppresses the fill-mode tables; no operation sets it (grid_editing.cpp).
-extern byte _dediabolisencours;
+// ---- globals and free functions, by the file that defines them ----
 
-// Pads text with blanks to column - 1 characters, then appends mark (which thus starts at column).
-void colomarque(gstring& text, short column, const char* mark);
-
-// Set by a fill in progress; no operation sets it (neighbour table 1 stays in use).
+// grid_tables.cpp: set by a fill in progress; no operation sets it (neighbour table 1 stays in use).
 extern byte _remplissencours;
+// grid_tables.cpp: list helpers shared by the grid builders: the list order of sort mode 0 (bytes after
+// folding a..z, unsigned, a shorter text first) and a linear-time replacement of a list's elements.
+bool grifoldless(const std::string& x, const std::string& y);
+// Stable sort in that order, each text folded once.
+void grifoldsort(std::vector<std::string>& texts);
+void griecrireliste(lichavo& list, const std::vector<std::string>& texts);
 
-// Pending play-state lines replayed at the first paint, shared by all grids (grid_playstate.cpp).
+// grid_playstate.cpp: pending play-state lines replayed at the first paint, shared by all grids.
 extern lichavo _listepossuval;
-// Suppresses the first-paint preparation; no operation sets it (grid_playstate.cpp).
+// grid_playstate.cpp: suppresses the first-paint preparation; no operation sets it.
 extern byte _integralencours;
 
-// Candidate-mask lookup tables, built once at start-up (grid_candidates.cpp).
+// grid_candidates.cpp: candidate-mask lookup tables, built once at start-up, and their readers.
 extern short _masquevaleur[7];
 extern short _masquevalinv[7];
 extern byte _nbrevadansposs[64];
 extern byte _valestdansposs[7 * 64];
 extern byte _interdimini;
 extern byte _gspstrict;
-
-// List helpers shared by the grid builders: the list order of sort mode 0 (bytes after folding
-// a..z, unsigned, a shorter text first) and a linear-time replacement of a list's elements.
-bool grifoldless(const std::string& x, const std::string& y);
-// Stable sort in that order, each text folded once.
-void grifoldsort(std::vector<std::string>& texts);
-void griecrireliste(lichavo& list, const std::vector<std::string>& texts);
-
 void votabrapidite();
 void globinitvocalcul();
 short possivaleur(short v);
 short possivalinv(short v);
 byte yavaldansposs(short v, short m);
 short nombrevaldansposs(short m);
+
+// grid_editing.cpp: suppresses the fill-mode tables; no operation sets it.
+extern byte _dediabolisencours;
+// grid_editing.cpp: pads text with blanks to column - 1 characters, then appends mark (which thus starts
+// at column).
+void colomarque(gstring& text, short column, const char* mark);
+
+// grid_writers.cpp: alternates the results of securimax; starts at 1.
+extern byte _securigo;

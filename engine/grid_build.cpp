@@ -3,6 +3,7 @@
 
 #include "engine/gridline.h"
 #include "foundation/heapstr.h"
+#include "foundation/textsearch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,14 +13,7 @@
 
 namespace {
 
-inline unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 32) : c; }
-
-bool foldequal(const std::string& x, const std::string& y) {
-    if (x.size() != y.size()) return false;
-    for (size_t k = 0; k < x.size(); k++)
-        if (upper((unsigned char)x[k]) != upper((unsigned char)y[k])) return false;
-    return true;
-}
+bool foldequal(const std::string& x, const std::string& y) { return x.size() == y.size() && strugal(x.c_str(), y.c_str()); }
 
 // Sorted without duplicates, as the list's sort and removal of equal neighbours leave it:
 // of equal texts the one that came last is kept.
@@ -36,7 +30,7 @@ void trisansdoubles(std::vector<std::string>& texts) {
 
 std::string foldcopy(const std::string& s) {
     std::string r(s);
-    for (char& c : r) c = (char)upper((unsigned char)c);
+    strmaju(&r[0]);
     return r;
 }
 

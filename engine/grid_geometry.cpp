@@ -1,6 +1,7 @@
-// Grid geometry: positions of points and cells in pixels, row and column numbers, pencil marks.
+// Grid geometry: positions of points and cells in pixels, row and column numbers and the caption of a cell.
 #include "engine/grid.h"
 
+#include "foundation/scalars.h"
 #include "foundation/textsearch.h"
 
 #include <algorithm>
@@ -70,11 +71,6 @@ void clagririvu::calnulibase() {
     }
 }
 
-void clagririvu::razallpuser() {
-    if (!flag(bf_celltable)) return;
-    for (short n = 1; n <= nbcells; n++) celltable[n].possuser = 0;
-}
-
 void clagririvu::calnulignuser() {
     calnulibase();
     if (!flag(bf_celltable) || nbrows <= 0) return;
@@ -88,4 +84,11 @@ void clagririvu::calnulignuser() {
         short k = 1;
         for (short n : r) celltable[n].rowcolumn = k++;
     }
+}
+
+void clagririvu::ecricalignouv(gstring& out, byte flag, short n, const char* sep) {
+    const structcase& c = celltable[n];
+    out.set("L", vi(c.row), sep);
+    if (flag) out.cat("C", vi(c.column));
+    else out.cat("-P", vi(c.rowcolumn));
 }

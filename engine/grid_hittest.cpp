@@ -344,6 +344,11 @@ void clagririvu::possinverse(short n, short v) {
 
 void clagririvu::razpuser(short n) { celltable[n].possuser = 0; }
 
+void clagririvu::razallpuser() {
+    if (!flag(bf_celltable)) return;
+    for (short n = 1; n <= nbcells; n++) celltable[n].possuser = 0;
+}
+
 byte clagririvu::yadespossusers() {
     if (!flag(bf_celltable)) return 0;
     for (short n = 1; n <= nbcells; n++)
@@ -378,11 +383,4 @@ void clagririvu::calposipuserond() {
     const int slots[6][2] = {{-ux, uy}, {0, uy}, {ux, uy}, {-ux, -uy}, {0, -uy}, {ux, -uy}};
     for (int k = 0; k < 6; k++)
         for (int j = 0; j < 2; j++) markoffsetsab[k][j] = markoffsetsaf[k][j] = slots[k][j];
-}
-
-void clagririvu::ecricalignouv(gstring& out, byte flag, short n, const char* sep) {
-    const structcase& c = celltable[n];
-    out.set("L", vi(c.row), sep);
-    if (flag) out.cat("C", vi(c.column));
-    else out.cat("-P", vi(c.rowcolumn));
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/commafields.h"
 #include "foundation/heapstr.h"
+#include "foundation/textsearch.h"
 
 #include <string>
 #include <vector>
@@ -65,8 +66,6 @@ void compressempties(std::string& s) {
     s.swap(out);
 }
 
-char upperascii(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c; }
-
 }  // namespace
 
 void clagririvu::getactudata(short mode, gstring& out) {
@@ -106,7 +105,7 @@ void clagririvu::setactudatabis(const char* text) {
     fautunetabledescases();
     std::string s;
     for (const char* p = text ? text : ""; *p; p++) {
-        char c = upperascii(*p);
+        char c = carmaju(*p);
         if (c == 'H') s += "GG";
         else if (c == 'K') s += "GGG";
         else s += c;
@@ -153,13 +152,18 @@ void clagririvu::setactudatabis(const char* text) {
             queued.push_back(heapnew(line.adr()));
         }
     }
+    if (mismatch) {
+        // A text that does not fit the grid is refused whole: the grid starts from its givens and the
+        // first paint replays nothing, neither this text's lines nor earlier ones for this grid.
+        for (char* q : queued) delete[] q;
+        _listepossuval.clear();
+        retourafixe();
+        razallpuser();
+        return;
+    }
     lichavo tail;
     for (size_t i = queued.size(); i > 0; i--) tail.zpush(queued[i - 1]);
     _listepossuval.mergeclean(tail);
-    if (mismatch) {
-        retourafixe();
-        razallpuser();
-    }
 }
 
 short clagririvu::getcurrentval(gstring& out) {

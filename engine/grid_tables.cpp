@@ -2,6 +2,7 @@
 #include "engine/grid.h"
 
 #include "engine/gridtopology.h"
+#include "engine/latticekeys.h"
 #include "engine/topology.h"
 #include "foundation/commafields.h"
 #include "foundation/heapstr.h"
@@ -12,161 +13,47 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 byte _remplissencours = 0;
 
 // ---- lattice coordinates underneath the name lists ----
-// A point is a·A + b·B; the six directions A..F are (1,0), (0,1), (-1,1), (-1,0), (0,-1), (1,-1).
 
 namespace {
 
-const int kda[6] = {1, 0, -1, -1, 0, 1};
-const int kdb[6] = {0, 1, 1, 0, -1, -1};
+using namespace latkeys;
 
-inline unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 32) : c; }
-
-
-const char* grilitchemin(const char* text, int& a, int& b) {
-    a = b = 0;
-    int last = -1;
-    const char* p = text;
-    for (; *p; p++) {
-        unsigned char c = upper((unsigned char)*p);
-        if (c >= 'A' && c <= 'F') {
-            last = c - 'A';
-            a += kda[last];
-            b += kdb[last];
-        } else if (c >= '1' && c <= '9') {
-            if (last >= 0) {
-                a += kda[last] * (c - '1');
-                b += kdb[last] * (c - '1');
-            }
-        } else {
-            break;
-        }
-    }
-    return p;
+// The point of a path text (a·A + b·B), read up to its first character that is not part of a path.
+void pointof(const char* text, int& a, int& b) {
+    bool clean;
+    readpath(text, a, b, clean);
 }
 
-void griecritchemin(int a, int b, std::string& out) {
-    // Of the two runs of a path one is often empty: the library's fill-append is skipped for it.
-    auto put = [&out](char letter, int n) {
-        if (n > 0) out.append((size_t)n, letter);
-    };
-    if (a >= 0 && b >= 0) {
-        put('A', a);
-        put('B', b);
-    } else if (a < 0 && b > 0) {
-        if (b >= -a) {
-            put('B', b + a);
-            put('C', -a);
-        } else {
-            put('C', b);
-            put('D', -a - b);
-        }
-    } else if (a <= 0 && b <= 0) {
-        put('D', -a);
-        put('E', -b);
-    } else {  // a > 0, b < 0
-        if (a >= -b) {
-            put('A', a + b);
-            put('F', -b);
-        } else {
-            put('E', -b - a);
-            put('F', a);
-        }
-    }
-}
-
-long long grikey(int a, int b, int kind) {
-    return ((((long long)(a + (1 << 20))) << 22 | (long long)(b + (1 << 20))) << 2) | (long long)kind;
-}
-
-// kind 2: point; 1: ":AB" cell; 0: ":AF" cell; -1: neither (or not in normal form). Only the
-// normal text of a name is addressable through its coordinates.
-int grilitnom(const char* text, int& a, int& b) {
-    int kind;
-    if (!toponormalname(text, std::strlen(text), a, b, kind)) return -1;
-    return kind == 0 ? 2 : kind == 1 ? 1 : kind == 2 ? 0 : -1;
-}
-
+// The kind of cell an orientation flag names.
+inline int cellkind(int up) { return up ? kab : kaf; }
 
 std::string foldcopy(const char* s) {
     std::string r(s);
-    for (char& c : r) c = (char)upper((unsigned char)c);
+    strmaju(&r[0]);
     return r;
 }
 
 // Texts kept once, ignoring ASCII case; a later text replaces an earlier equal one (as the
 // list's sort followed by its removal of equal neighbours keeps the last of equal texts). A text
 // in decompact normal form equals, ignoring case, only the normal text of the same lattice name,
-// so those are told apart by their coordinates; other texts by their folded copies.
+// so those are told apart by their keys; other texts by their folded copies.
 struct textset {
     std::unordered_map<std::string, size_t> at;   // folded odd text -> index in texts
-    std::vector<long long> slots = std::vector<long long>(16, -1);   // normal names, open addressing
-    std::vector<size_t> slotindex = std::vector<size_t>(16, 0);
-    size_t used = 0;
+    KeyMap<size_t> normals;                       // key of a normal name -> index in texts
     std::vector<std::string> texts;
     std::vector<char> upper;                      // texts[i] is the upper-case normal text
 
-    static long long namekey(int x, int y, int kind) {
-        return ((((long long)(x + (1 << 20))) << 22 | (long long)(y + (1 << 20))) << 3) | (long long)kind;
-    }
-    static bool normal(const std::string& t, long long& key) {
-        int x, y, kind;
-        if (!toponormalname(t.data(), t.size(), x, y, kind)) return false;
-        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) return false;
-        key = namekey(x, y, kind);
-        return true;
-    }
-    // The place of key: its index, or where it goes (found false).
-    size_t& slotof(long long key, bool& found) {
-        if ((used + 1) * 2 > slots.size()) {
-            std::vector<long long> oldkeys(slots.size() * 2, -1);
-            std::vector<size_t> oldindex(slots.size() * 2, 0);
-            oldkeys.swap(slots);
-            oldindex.swap(slotindex);
-            used = 0;
-            for (size_t i = 0; i < oldkeys.size(); i++) {
-                if (oldkeys[i] < 0) continue;
-                bool f;
-                slotof(oldkeys[i], f) = oldindex[i];
-            }
-        }
-        size_t mask = slots.size() - 1;
-        unsigned long long h = (unsigned long long)key * 0x9E3779B97F4A7C15ull;
-        for (size_t i = (size_t)(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
-            if (slots[i] == key) {
-                found = true;
-                return slotindex[i];
-            }
-            if (slots[i] < 0) {
-                slots[i] = key;
-                used++;
-                found = false;
-                return slotindex[i];
-            }
-        }
-    }
-    bool findkey(long long key, size_t& index) const {
-        size_t mask = slots.size() - 1;
-        unsigned long long h = (unsigned long long)key * 0x9E3779B97F4A7C15ull;
-        for (size_t i = (size_t)(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
-            if (slots[i] == key) {
-                index = slotindex[i];
-                return true;
-            }
-            if (slots[i] < 0) return false;
-        }
-    }
     void add(const std::string& t) {
-        long long key;
-        if (normal(t, key)) {
-            bool found;
-            size_t& i = slotof(key, found);
-            if (!found) {
+        Key key;
+        if (normalkey(t.data(), t.size(), key)) {
+            bool fresh;
+            size_t& i = normals.at(key, &fresh);
+            if (fresh) {
                 i = texts.size();
                 texts.push_back(t);
                 upper.push_back(0);
@@ -189,13 +76,13 @@ struct textset {
     // Adds the upper-case normal text of a lattice name, built only when it is not there yet.
     template <class Text>
     void addnormal(int x, int y, int kind, Text text) {
-        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) {
+        if (!inrange(x, y)) {
             add(text());
             return;
         }
-        bool found;
-        size_t& i = slotof(namekey(x, y, kind), found);
-        if (!found) {
+        bool fresh;
+        size_t& i = normals.at(keyof(x, y, kind), &fresh);
+        if (fresh) {
             i = texts.size();
             texts.push_back(text());
             upper.push_back(1);
@@ -205,15 +92,12 @@ struct textset {
         }
     }
     byte has(const std::string& t) const {
-        long long key;
-        size_t i;
-        if (normal(t, key)) return findkey(key, i);
+        Key key;
+        if (normalkey(t.data(), t.size(), key)) return normals.find(key) != nullptr;
         return at.count(foldcopy(t.c_str())) > 0;
     }
     byte hasnormal(int x, int y, int kind) const {
-        size_t i;
-        if (x <= -(1 << 19) || x >= (1 << 19) || y <= -(1 << 19) || y >= (1 << 19)) return 0;
-        return findkey(namekey(x, y, kind), i);
+        return inrange(x, y) && normals.find(keyof(x, y, kind)) != nullptr;
     }
     void sorted(std::vector<std::string>& out) const {
         out = texts;
@@ -222,15 +106,6 @@ struct textset {
 };
 
 // The six cells around a point, in the order of the hexagon table: :AB, C:AF, D:AB, D:AF, E:AB, :AF.
-void sixcases(int a, int b, long long keys[6]) {
-    keys[0] = grikey(a, b, 1);
-    keys[1] = grikey(a - 1, b + 1, 0);
-    keys[2] = grikey(a - 1, b, 1);
-    keys[3] = grikey(a - 1, b, 0);
-    keys[4] = grikey(a, b - 1, 1);
-    keys[5] = grikey(a, b, 0);
-}
-
 void sixcasecoords(int a, int b, int ca[6], int cb[6], int up[6]) {
     const int da[6] = {0, -1, -1, -1, 0, 0}, db[6] = {0, 1, 0, 0, -1, 0}, u[6] = {1, 0, 1, 0, 1, 0};
     for (int k = 0; k < 6; k++) {
@@ -238,6 +113,12 @@ void sixcasecoords(int a, int b, int ca[6], int cb[6], int up[6]) {
         cb[k] = b + db[k];
         up[k] = u[k];
     }
+}
+
+void sixcases(int a, int b, Key keys[6]) {
+    int ca[6], cb[6], up[6];
+    sixcasecoords(a, b, ca, cb, up);
+    for (int k = 0; k < 6; k++) keys[k] = keyof(ca[k], cb[k], cellkind(up[k]));
 }
 
 // The three vertices of a cell: P, P+A, then P+B (":AB") or P+F (":AF").
@@ -252,98 +133,41 @@ void troispoints(int a, int b, int up, int va[3], int vb[3]) {
 
 std::string textecase(int a, int b, int up) {
     std::string s;
-    griecritchemin(a, b, s);
-    s += up ? ":AB" : ":AF";
+    appendpath(s, a, b);
+    s += ksuffix[cellkind(up)];
     return s;
 }
 
 std::string textepoint(int a, int b) {
     std::string s;
-    griecritchemin(a, b, s);
+    appendpath(s, a, b);
     return s;
 }
 
-// A set of coordinate keys by open addressing (the keys are never negative, -1 marks a free slot).
-struct keyset {
-    std::vector<long long> slots = std::vector<long long>(16, -1);
-    size_t used = 0;
-    static size_t slotof(long long k, size_t mask) {
-        unsigned long long h = (unsigned long long)k * 0x9E3779B97F4A7C15ull;
-        return (size_t)(h ^ (h >> 29)) & mask;
+// The keys of the list's names in normal form of the kinds wanted (only those texts are the ones a
+// list search finds when it compares normal names).
+void normalnames(KeySet& set, lichavo& list, bool cells) {
+    set.clear();
+    for (lichavo::lichanode* p = list.head; p; p = p->next) {
+        int a, b, kind;
+        if (!toponormalname(p->text, std::strlen(p->text), a, b, kind)) continue;
+        if (cells ? (kind == kab || kind == kaf) : kind == kpoint) set.insert(keyof(a, b, kind));
     }
-    void clear() {
-        slots.assign(16, -1);
-        used = 0;
-    }
-    // True when k was not there yet.
-    bool insert(long long k) {
-        if ((used + 1) * 2 > slots.size()) {
-            std::vector<long long> old(slots.size() * 2, -1);
-            old.swap(slots);
-            used = 0;
-            for (long long o : old)
-                if (o >= 0) insert(o);
-        }
-        size_t mask = slots.size() - 1;
-        for (size_t i = slotof(k, mask);; i = (i + 1) & mask) {
-            if (slots[i] == k) return false;
-            if (slots[i] < 0) {
-                slots[i] = k;
-                used++;
-                return true;
-            }
-        }
-    }
-    size_t count(long long k) const {
-        size_t mask = slots.size() - 1;
-        for (size_t i = slotof(k, mask);; i = (i + 1) & mask) {
-            if (slots[i] == k) return 1;
-            if (slots[i] < 0) return 0;
-        }
-    }
-};
-
-// Grid cells by coordinates (only the texts in normal form, which are the ones a list search
-// finds when it compares normal names).
-struct cellkeys {
-    keyset set;
-    void build(lichavo& cells) {
-        set.clear();
-        for (lichavo::lichanode* p = cells.head; p; p = p->next) {
-            int a, b;
-            int kind = grilitnom(p->text, a, b);
-            if (kind == 0 || kind == 1) set.insert(grikey(a, b, kind));
-        }
-    }
-    byte has(long long k) const { return set.count(k) > 0; }
-};
-
-struct pointkeys {
-    keyset set;
-    void build(lichavo& points) {
-        set.clear();
-        for (lichavo::lichanode* p = points.head; p; p = p->next) {
-            int a, b;
-            if (grilitnom(p->text, a, b) == 2) set.insert(grikey(a, b, 2));
-        }
-    }
-    byte has(long long k) const { return set.count(k) > 0; }
-};
+}
 
 // Every vertex of the cells (as the cell's path, plus A, plus B or F), once each, in first-seen order.
 void sommets(lichavo& cells, std::vector<std::pair<int, int>>& points) {
-    keyset seen;
+    KeySet seen;
     for (lichavo::lichanode* p = cells.head; p; p = p->next) {
         int a, b;
-        const char* rest = grilitchemin(p->text, a, b);
+        pointof(p->text, a, b);
         // The orientation is read from the name's last three characters.
         size_t len = std::strlen(p->text);
         int up = len >= 3 && strugal(p->text + len - 3, ":AB");
-        (void)rest;
         int va[3], vb[3];
         troispoints(a, b, up, va, vb);
         for (int k = 0; k < 3; k++)
-            if (seen.insert(grikey(va[k], vb[k], 2))) points.emplace_back(va[k], vb[k]);
+            if (seen.insert(keyof(va[k], vb[k], kpoint))) points.emplace_back(va[k], vb[k]);
     }
 }
 
@@ -351,14 +175,7 @@ const short kmaxcount = 32766;
 
 }  // namespace
 
-bool grifoldless(const std::string& x, const std::string& y) {
-    size_t n = std::min(x.size(), y.size());
-    for (size_t k = 0; k < n; k++) {
-        unsigned char p = upper((unsigned char)x[k]), q = upper((unsigned char)y[k]);
-        if (p != q) return p < q;
-    }
-    return x.size() < y.size();
-}
+bool grifoldless(const std::string& x, const std::string& y) { return plusgrandnor(x.c_str(), y.c_str()) == 2; }
 
 void grifoldsort(std::vector<std::string>& texts) {
     // Compared as folded copies, which the byte comparison of the strings orders the same way.
@@ -366,7 +183,7 @@ void grifoldsort(std::vector<std::string>& texts) {
     keys.reserve(texts.size());
     for (const std::string& t : texts) {
         keys.push_back(t);
-        for (char& c : keys.back()) c = (char)upper((unsigned char)c);
+        strmaju(&keys.back()[0]);
     }
     std::vector<size_t> order(texts.size());
     for (size_t k = 0; k < order.size(); k++) order[k] = k;
@@ -393,19 +210,19 @@ void clagririvu::fautbasexhaustive() {
     for (lichavo::lichanode* p = livotri.head; p; p = p->next) cells.add(p->text);
     for (lichavo::lichanode* p = livovum.head; p; p = p->next) {
         int a, b;
-        grilitchemin(p->text, a, b);
+        pointof(p->text, a, b);
         int ca[6], cb[6], up[6];
         sixcasecoords(a, b, ca, cb, up);
         for (int k = 0; k < 6; k++)
-            cells.addnormal(ca[k], cb[k], up[k] ? 1 : 2, [&] { return textecase(ca[k], cb[k], up[k]); });
+            cells.addnormal(ca[k], cb[k], cellkind(up[k]), [&] { return textecase(ca[k], cb[k], up[k]); });
     }
     std::vector<std::string> celltexts;
     cells.sorted(celltexts);
     griecrireliste(livotri, celltexts);
 
     // Hexagons: points with six grid cells are complete, with three to five partial.
-    cellkeys grid;
-    grid.build(livotri);
+    KeySet grid;
+    normalnames(grid, livotri, true);
     std::vector<std::pair<int, int>> points;
     sommets(livotri, points);
     textset complete;
@@ -413,13 +230,13 @@ void clagririvu::fautbasexhaustive() {
     if (!complete.has("")) complete.add("");
     std::vector<std::string> partial;
     for (const auto& pt : points) {
-        long long keys[6];
+        Key keys[6];
         sixcases(pt.first, pt.second, keys);
         int n = 0;
-        for (int k = 0; k < 6; k++) n += grid.has(keys[k]);
+        for (int k = 0; k < 6; k++) n += grid.count(keys[k]);
         if (n == 6) {
-            if (!complete.hasnormal(pt.first, pt.second, 0))
-                complete.addnormal(pt.first, pt.second, 0, [&] { return textepoint(pt.first, pt.second); });
+            if (!complete.hasnormal(pt.first, pt.second, kpoint))
+                complete.addnormal(pt.first, pt.second, kpoint, [&] { return textepoint(pt.first, pt.second); });
         } else if (n >= 3) {
             partial.push_back(textepoint(pt.first, pt.second));
         }
@@ -524,22 +341,22 @@ void clagririvu::fautunelistevoisidouble() {
     fautbasexhaustive();
     voislist1.clear();
     voislist2.clear();
-    cellkeys grid;
-    grid.build(livotri);
-    pointkeys complete, partial;
-    complete.build(livovum);
-    partial.build(livopartie);
+    KeySet grid, complete, partial;
+    normalnames(grid, livotri, true);
+    normalnames(complete, livovum, false);
+    normalnames(partial, livopartie, false);
     // The lines go to the lists as heap texts, made once each.
     std::vector<char*> lines1, lines2;
-    std::vector<long long> set1, set2;
+    std::vector<Key> set1, set2;
     std::string line1, line2;
     for (lichavo::lichanode* p = livotri.head; p; p = p->next) {
         int a, b;
-        grilitchemin(p->text, a, b);
+        pointof(p->text, a, b);
         size_t len = std::strlen(p->text);
         int up = len >= 3 && strugal(p->text + len - 3, ":AB");
-        long long self = grikey(a, b, up);
-        int selfkind = grilitnom(p->text, a, b);
+        Key self = keyof(a, b, cellkind(up));
+        int selfkind;
+        bool selfnormal = toponormalname(p->text, len, a, b, selfkind) && (selfkind == kab || selfkind == kaf);
         int va[3], vb[3];
         troispoints(a, b, up, va, vb);
         set1.clear();
@@ -548,23 +365,23 @@ void clagririvu::fautunelistevoisidouble() {
         line1 += ',';
         line2 = line1;
         for (int v = 0; v < 3; v++) {
-            long long pk = grikey(va[v], vb[v], 2);
-            byte full = complete.has(pk);
-            if (!full && !partial.has(pk)) continue;
+            Key pk = keyof(va[v], vb[v], kpoint);
+            byte full = complete.count(pk);
+            if (!full && !partial.count(pk)) continue;
             int ca[6], cb[6], cu[6];
             sixcasecoords(va[v], vb[v], ca, cb, cu);
             for (int k = 0; k < 6; k++) {
-                long long ck = grikey(ca[k], cb[k], cu[k]);
-                if ((selfkind == 0 || selfkind == 1) && ck == self) continue;
-                if (!grid.has(ck)) continue;
+                Key ck = keyof(ca[k], cb[k], cellkind(cu[k]));
+                if (selfnormal && ck == self) continue;
+                if (!grid.count(ck)) continue;
                 if (std::find(set1.begin(), set1.end(), ck) == set1.end()) {
                     set1.push_back(ck);
-                    griecritchemin(ca[k], cb[k], line1);
+                    appendpath(line1, ca[k], cb[k]);
                     line1 += cu[k] ? ":AB," : ":AF,";
                 }
                 if (full && std::find(set2.begin(), set2.end(), ck) == set2.end()) {
                     set2.push_back(ck);
-                    griecritchemin(ca[k], cb[k], line2);
+                    appendpath(line2, ca[k], cb[k]);
                     line2 += cu[k] ? ":AB," : ":AF,";
                 }
             }
@@ -679,7 +496,7 @@ void clagririvu::alimunetabvoidouble(structvoi* table, lichavo& list) {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     for (size_t k = 0; k < top; k++) {
         const char* t = idxtri.items[k];
-        if (!toponormalname(t, std::strlen(t), xs[k], ys[k], kinds[k])) {
+        if (!toponormalname(t, std::strlen(t), xs[k], ys[k], kinds[k]) || !inrange(xs[k], ys[k])) {
             kinds[k] = -1;
             continue;
         }
@@ -695,19 +512,16 @@ void clagririvu::alimunetabvoidouble(structvoi* table, lichavo& list) {
     long long w = x1 - x0 + 1, h = y1 - y0 + 1;
     bool dense = x1 >= x0 && w * h <= 16 * (long long)top + 4096;
     std::vector<short> grid(dense ? (size_t)(w * h * 6) : 0, 0);
-    std::unordered_map<long long, short> sparse;
+    KeyMap<short> sparse;
+    // The place of a name in the dense rectangle, -1 outside it.
     auto slot = [&](int x, int y, int kind) -> long long {
-        if (dense) {
-            if (x < x0 || x > x1 || y < y0 || y > y1) return -1;
-            return ((long long)(y - y0) * w + (x - x0)) * 6 + kind;
-        }
-        return grikey(x, y, 0) * 8 + kind;
+        if (x < x0 || x > x1 || y < y0 || y > y1) return -1;
+        return ((long long)(y - y0) * w + (x - x0)) * 6 + kind;
     };
     for (size_t k = top; k-- > 0;) {
         if (kinds[k] < 0) continue;
-        long long at = slot(xs[k], ys[k], kinds[k]);
-        if (dense) grid[(size_t)at] = (short)(k + 1);
-        else sparse[at] = (short)(k + 1);
+        if (dense) grid[(size_t)slot(xs[k], ys[k], kinds[k])] = (short)(k + 1);
+        else sparse.at(keyof(xs[k], ys[k], kinds[k])) = (short)(k + 1);
     }
     // The number of the next field, as numerodelacase gives it.
     auto pop = [&](const char*& p) -> short {
@@ -723,11 +537,14 @@ void clagririvu::alimunetabvoidouble(structvoi* table, lichavo& list) {
             p += std::strlen(p);
         }
         int x, y, kind;
-        if (!toponormalname(fs, (size_t)(end - fs), x, y, kind)) return idxtri.find(fs, (size_t)(end - fs));
-        long long at = slot(x, y, kind);
-        if (dense) return at < 0 ? 0 : grid[(size_t)at];
-        auto it = sparse.find(at);
-        return it == sparse.end() ? 0 : it->second;
+        if (!toponormalname(fs, (size_t)(end - fs), x, y, kind) || !inrange(x, y))
+            return idxtri.find(fs, (size_t)(end - fs));
+        if (dense) {
+            long long at = slot(x, y, kind);
+            return at < 0 ? 0 : grid[(size_t)at];
+        }
+        const short* n = sparse.find(keyof(x, y, kind));
+        return n ? *n : 0;
     };
     for (lichavo::lichanode* p = list.head; p; p = p->next) {
         const char* rest = p->text;

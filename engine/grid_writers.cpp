@@ -333,8 +333,7 @@ short clagririvu::valignecase(gstring& element, short mode) {
 
 void clagririvu::decoupebrutca(gstring& text) {
     std::string t(text.adr());
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+    strmaju(&t[0]);
     size_t p = 0;
     while (p < t.size() && t[p] == ' ') p++;
     std::string out;

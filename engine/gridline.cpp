@@ -5,6 +5,7 @@
 
 #include "foundation/lichavo.h"
 #include "foundation/scalars.h"
+#include "foundation/textsearch.h"
 
 clagridefiligne::clagridefiligne() { clear(); }
 
@@ -55,8 +56,7 @@ short readnumber(const char* p) {
 void clagridefiligne::setfromlignecond(const char* element) {
     clear();
     std::string e(element ? element : "");
-    for (char& c : e)
-        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+    strmaju(&e[0]);
     const char* p = e.c_str();
 
     const char* q = skipblanks(p);

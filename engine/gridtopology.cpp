@@ -11,165 +11,29 @@
 #include <vector>
 
 #include "engine/cells.h"
+#include "engine/latticekeys.h"
 #include "engine/topology.h"
 #include "foundation/gstring.h"
 #include "foundation/heapstr.h"
 #include "foundation/lichavo.h"
 #include "foundation/paralivo.h"
+#include "foundation/textsearch.h"
 
 namespace {
 
-// A point is x·A + y·B; the six directions "A".."F" as coordinate steps.
-const int kdx[6] = {1, 0, -1, -1, 0, 1};
-const int kdy[6] = {0, 1, 1, 0, -1, -1};
-
-// What a name denotes: a point, a cell of either orientation, or a segment along "A", "B" or "C".
-enum { kpoint = 0, kab = 1, kaf = 2, ksega = 3 };
-
-typedef uint64_t Key;
-
-Key keyof(int x, int y, int kind) {
-    return ((Key)(uint32_t)(x + (1 << 24)) << 28) | ((Key)(uint32_t)(y + (1 << 24)) << 3) | (Key)kind;
-}
-int keyx(Key k) { return (int)((k >> 28) & 0x1FFFFFF) - (1 << 24); }
-int keyy(Key k) { return (int)((k >> 3) & 0x1FFFFFF) - (1 << 24); }
-int keykind(Key k) { return (int)(k & 7); }
-
-// Open-addressing hash map from keys to small values; no allocation per element.
-template <class V>
-struct KeyMap {
-    static constexpr Key kempty = ~(Key)0;
-    std::vector<Key> keys;
-    std::vector<V> values;
-    size_t count = 0;
-
-    KeyMap() : keys(16, kempty), values(16) {}
-    static size_t slot(Key k, size_t mask) {
-        k ^= k >> 31;
-        k *= 0x9E3779B97F4A7C15ull;
-        k ^= k >> 29;
-        return (size_t)k & mask;
-    }
-    void grow() {
-        std::vector<Key> oldkeys(keys.size() * 2, kempty);
-        std::vector<V> oldvalues(values.size() * 2);
-        oldkeys.swap(keys);
-        oldvalues.swap(values);
-        count = 0;
-        for (size_t i = 0; i < oldkeys.size(); i++)
-            if (oldkeys[i] != kempty) at(oldkeys[i]) = oldvalues[i];
-    }
-    // The value of k, inserted with V() when absent; inserted tells which.
-    V& at(Key k, bool* inserted = nullptr) {
-        if ((count + 1) * 2 > keys.size()) grow();
-        size_t mask = keys.size() - 1;
-        for (size_t i = slot(k, mask);; i = (i + 1) & mask) {
-            if (keys[i] == k) {
-                if (inserted) *inserted = false;
-                return values[i];
-            }
-            if (keys[i] == kempty) {
-                keys[i] = k;
-                values[i] = V();
-                count++;
-                if (inserted) *inserted = true;
-                return values[i];
-            }
-        }
-    }
-    const V* find(Key k) const {
-        size_t mask = keys.size() - 1;
-        for (size_t i = slot(k, mask);; i = (i + 1) & mask) {
-            if (keys[i] == k) return &values[i];
-            if (keys[i] == kempty) return nullptr;
-        }
-    }
-    template <class Fn>
-    void each(Fn fn) const {
-        for (size_t i = 0; i < keys.size(); i++)
-            if (keys[i] != kempty) fn(keys[i], values[i]);
-    }
-};
-
-struct KeySet {
-    KeyMap<char> map;
-    bool insert(Key k) {
-        bool fresh;
-        map.at(k, &fresh);
-        return fresh;
-    }
-    bool count(Key k) const { return map.find(k) != nullptr; }
-    template <class Fn>
-    void each(Fn fn) const {
-        map.each([&](Key k, char) { fn(k); });
-    }
-};
-
-char fold(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
+using namespace latkeys;
 
 std::string folded(const char* s) {
     std::string r(s);
-    for (char& c : r) c = fold(c);
+    strmaju(&r[0]);
     return r;
 }
 
 // String-list order: bytes compared after folding ASCII letters, a shorter text first.
 int foldcmp(const char* a, const char* b) {
-    for (;; a++, b++) {
-        unsigned char ca = (unsigned char)fold(*a), cb = (unsigned char)fold(*b);
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
-    }
+    byte order = plusgrandnor(a, b);
+    return order == 2 ? -1 : order;
 }
-
-// The letter counts of the normal form: at most two adjacent directions.
-void normalcounts(int x, int y, int n[6]) {
-    for (int k = 0; k < 6; k++) n[k] = 0;
-    if (x >= 0 && y >= 0) {
-        n[0] = x;
-        n[1] = y;
-    } else if (x < 0 && y > 0) {
-        if (x + y >= 0) {
-            n[1] = x + y;
-            n[2] = -x;
-        } else {
-            n[2] = y;
-            n[3] = -x - y;
-        }
-    } else if (x <= 0 && y <= 0) {
-        n[3] = -x;
-        n[4] = -y;
-    } else if (x + y >= 0) {
-        n[0] = x + y;
-        n[5] = -y;
-    } else {
-        n[4] = -x - y;
-        n[5] = x;
-    }
-}
-
-// Writes the letters of the normal path at p; returns the end.
-char* writepath(char* p, const int n[6]) {
-    for (int k = 0; k < 6; k++) {
-        if (!n[k]) continue;
-        std::memset(p, 'A' + k, (size_t)n[k]);
-        p += n[k];
-    }
-    return p;
-}
-
-void appendpath(std::string& out, int x, int y) {
-    int n[6];
-    normalcounts(x, y, n);
-    size_t old = out.size();
-    out.resize(old + (size_t)(n[0] + n[1] + n[2] + n[3] + n[4] + n[5]));
-    writepath(&out[old], n);
-}
-
-const char* const ksuffix[6] = {"", ":AB", ":AF", ":A", ":B", ":C"};
-
-const size_t ksuffixlen[6] = {0, 3, 3, 2, 2, 2};
-
 
 // A text being composed, grown by doubling and written in place, for lines of many names.
 struct Line {
@@ -204,7 +68,7 @@ struct Line {
 void appendname(Line& out, Key k) {
     int c[6];
     normalcounts(keyx(k), keyy(k), c);
-    size_t len = (size_t)(c[0] + c[1] + c[2] + c[3] + c[4] + c[5]), slen = ksuffixlen[keykind(k)];
+    size_t len = countsum(c), slen = ksuffixlen[keykind(k)];
     char* p = writepath(out.room(len + slen), c);
     std::memcpy(p, ksuffix[keykind(k)], slen);
 }
@@ -219,106 +83,11 @@ char* heapcopy(const char* s, size_t n) {
 char* heapname(Key k) {
     int n[6];
     normalcounts(keyx(k), keyy(k), n);
-    size_t len = (size_t)(n[0] + n[1] + n[2] + n[3] + n[4] + n[5]), slen = ksuffixlen[keykind(k)];
+    size_t len = countsum(n), slen = ksuffixlen[keykind(k)];
     char* block = new char[len + slen + 1];
     char* p = writepath(block, n);
     std::memcpy(p, ksuffix[keykind(k)], slen + 1);
     return block;
-}
-
-// Reads a path text as the lattice path reader does: letters add a step, a digit 1-9 repeats the
-// last letter; anything else ends the path. clean is cleared by a digit before any letter.
-const char* readpath(const char* s, int& x, int& y, bool& clean) {
-    x = y = 0;
-    clean = true;
-    int last = -1;
-    for (;; s++) {
-        char c = fold(*s);
-        if (c >= 'A' && c <= 'F') {
-            last = c - 'A';
-            x += kdx[last];
-            y += kdy[last];
-        } else if (c >= '1' && c <= '9') {
-            if (last < 0) {
-                clean = false;
-                continue;
-            }
-            x += kdx[last] * (c - '1');
-            y += kdy[last] * (c - '1');
-        } else {
-            return s;
-        }
-    }
-}
-
-// The coordinates and kind of the n characters at s when they are a name in decompact normal form
-// (ASCII case ignored). The normal form is its letters in alphabetical order with the counts of
-// normalcounts, then a suffix, so one pass over the text decides.
-bool normalspan(const char* s, size_t len, int& x, int& y, int& kind) {
-    int n[6] = {0, 0, 0, 0, 0, 0};
-    int last = 0;
-    const char* p = s;
-    const char* end = s + len;
-    while (p < end) {
-        char c = fold(*p);
-        if (c < 'A' || c > 'F') break;
-        int d = c - 'A';
-        if (d < last) return false;
-        last = d;
-        // The run of this letter, eight bytes at a time: with bit 0x20 set, only the letter in
-        // either case matches it.
-        const uint64_t pattern = 0x0101010101010101ull * (uint64_t)(unsigned char)(c | 0x20);
-        // Bytes past the end read as 0, which never matches. The first byte is the lowest.
-        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the run scan reads words little-endian");
-        size_t run = 0;
-        for (;;) {
-            size_t left = (size_t)(end - (p + run));
-            uint64_t w = 0;
-            if (left >= 8) std::memcpy(&w, p + run, 8);
-            else
-                for (size_t i = 0; i < left; i++) w |= (uint64_t)(unsigned char)p[run + i] << (8 * i);
-            uint64_t diff = (w | 0x2020202020202020ull) ^ pattern;
-            if (!diff) {
-                run += 8;
-                continue;
-            }
-            run += (size_t)(__builtin_ctzll(diff) / 8);
-            break;
-        }
-        n[d] += (int)run;
-        p += run;
-    }
-    // The suffix: none, ":AB", ":AF", ":A", ":B" or ":C".
-    size_t rest = (size_t)(end - p);
-    if (rest == 0) {
-        kind = kpoint;
-    } else if (p[0] != ':') {
-        return false;
-    } else if (rest == 3 && fold(p[1]) == 'A' && (fold(p[2]) == 'B' || fold(p[2]) == 'F')) {
-        kind = fold(p[2]) == 'B' ? kab : kaf;
-    } else if (rest == 2 && fold(p[1]) >= 'A' && fold(p[1]) <= 'C') {
-        kind = ksega + (fold(p[1]) - 'A');
-    } else {
-        return false;
-    }
-    x = y = 0;
-    for (int d = 0; d < 6; d++) {
-        x += kdx[d] * n[d];
-        y += kdy[d] * n[d];
-    }
-    int m[6];
-    normalcounts(x, y, m);
-    for (int d = 0; d < 6; d++)
-        if (m[d] != n[d]) return false;
-    return true;
-}
-
-// The key of a name written in its decompact normal form (ASCII case ignored); false otherwise.
-bool normalkey(const char* s, Key& k) {
-    int x, y, kind;
-    if (!normalspan(s, std::strlen(s), x, y, kind)) return false;
-    k = keyof(x, y, kind);
-    return true;
 }
 
 // The lattice rectangle that a set of names covers.
@@ -521,7 +290,7 @@ Base pointbase(const char* s) { return pointbase(s, std::strlen(s)); }
 // A cell's point is its name without the last three characters; ab tells its orientation.
 Base cellbase(const char* s, bool& ab) {
     size_t n = std::strlen(s);
-    ab = n >= 3 && foldcmp(s + n - 3, ":AB") == 0;
+    ab = n >= 3 && strugal(s + n - 3, ":AB");
     return pointbase(s, n >= 3 ? n - 3 : 0);
 }
 
@@ -984,7 +753,7 @@ void topotraquefauxext(lichavo& inner, lichavo& outline) {
     }
     std::vector<char> gone(kept.size(), 0);
     for (size_t i = kept.size(); i >= 2; i--) {
-        if (foldcmp(kept[i - 1], kept[i - 2]) != 0) continue;
+        if (!strugal(kept[i - 1], kept[i - 2])) continue;
         in.push_back(kept[i - 1]);
         delete[] kept[i - 2];
         gone[i - 1] = gone[i - 2] = 1;
@@ -1207,4 +976,4 @@ void toporetirhexastrop(lichavo& centres, const lichavo&, const paralivo& givens
     writelist(centres, out);
 }
 
-bool toponormalname(const char* s, size_t n, int& x, int& y, int& kind) { return normalspan(s, n, x, y, kind); }
+bool toponormalname(const char* s, size_t n, int& x, int& y, int& kind) { return normalname(s, n, x, y, kind); }

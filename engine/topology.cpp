@@ -211,8 +211,7 @@ short topodistanseg(const char* name, const char* letters) {
     _topochemin.setchemin(name);
     short total = 0;
     for (const char* l = letters; *l; l++) {
-        char c = *l;
-        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+        char c = carmaju(*l);
         if (c >= 'A' && c <= 'F') total = (short)(total + _topochemin.count[c - 'A']);
     }
     return total;

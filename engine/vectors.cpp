@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/rectangle.h"
+#include "foundation/textsearch.h"
 #include "foundation/trace.h"
 
 clagravec::clagravec() : hexagonal(0), nbvec(0), half(0), size(0), forhexaflag(0), rectangular(0), angle(0),
@@ -29,24 +30,23 @@ void clagravec::freetab() {
 }
 
 void clagravec::setbase(short n, short newsize) {
-    freetab();
-    rectangular = 0;
-    nbvec = n > 0 ? n : 0;
-    half = (short)(nbvec / 2);
-    size = newsize;
-    if (nbvec > 0) table = new gravecentree[nbvec]();
+    newtable(n, newsize, 0);
     chemin.settaille(newsize);
     gracalcul();
 }
 
 void clagravec::setbaserec(short n, short q) {
+    newtable(n, q, 1);
+    gracalcul();
+}
+
+void clagravec::newtable(short n, short unit, byte rect) {
     freetab();
-    rectangular = 1;
+    rectangular = rect;
     nbvec = n > 0 ? n : 0;
     half = (short)(nbvec / 2);
-    size = q;
+    size = unit;
     if (nbvec > 0) table = new gravecentree[nbvec]();
-    gracalcul();
 }
 
 void clagravec::setangle(float a) {
@@ -101,8 +101,7 @@ int tablesum(const gravecentree* table, short nbvec, const char* path, bool want
     for (const char* p = path; table && p && *p && *p != ':'; p++) {
         char c = *p;
         if (c == '0' || c == ' ') continue;
-        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
-        int k = c - 'A';
+        int k = carmaju(c) - 'A';
         if (k >= 0 && k < nbvec) s += wantx ? table[k].x : table[k].y;
     }
     return s;

@@ -40,6 +40,10 @@ public:
     short posicheminy(const char* path);
     void forhexa();
     static void direbase();
+
+private:
+    // A fresh table of n zero entries for the lattice or polygon layout, or the rectangular one (rect 1).
+    void newtable(short n, short unit, byte rect);
 };
 
 // The main table of a grid: adds the hexagon point arrays over the member's vectors.

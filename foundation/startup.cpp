@@ -163,15 +163,17 @@ byte killexecible(gstring& out, const char* commande) {
     return ok;
 }
 
-byte killexeadmis(const char* cible, const char* actuel, const char* programme) {
+byte killexenomadmis(const char* cible, const char* actuel) {
     if (chainevide(cible)) return 0;
     if (std::strpbrk(cible, "/\\:")) return 0;
     // Windows ignores final dots and blanks, so such a name could designate the program itself.
     char fin = lastchar(cible);
     if (fin == '.' || fin == ' ') return 0;
-    if (strugal(cible, actuel)) return 0;
-    if (!fichexiste(cible)) return 0;
-    return fichiersegaux(cible, programme);
+    return strugal(cible, actuel) ? 0 : 1;
+}
+
+byte killexeadmis(const char* cible, const char* actuel, const char* programme) {
+    return killexenomadmis(cible, actuel) && fichiersegaux(cible, programme);
 }
 
 byte fichiersegaux(const char* a, const char* b) {
@@ -182,22 +184,19 @@ byte fichiersegaux(const char* a, const char* b) {
         std::fclose(fa);
         return 0;
     }
-    byte egaux = 1;
+    byte egaux = memesoctets(fa, fb);
+    std::fclose(fa);
+    std::fclose(fb);
+    return egaux;
+}
+
+byte memesoctets(FILE* fa, FILE* fb) {
     static char bufa[8192];
     static char bufb[8192];
     for (;;) {
         size_t na = std::fread(bufa, 1, sizeof bufa, fa);
         size_t nb = std::fread(bufb, 1, sizeof bufb, fb);
-        if (na != nb || std::memcmp(bufa, bufb, na) != 0) {
-            egaux = 0;
-            break;
-        }
-        if (na < sizeof bufa) {
-            if (std::ferror(fa) || std::ferror(fb)) egaux = 0;
-            break;
-        }
+        if (na != nb || std::memcmp(bufa, bufb, na) != 0) return 0;
+        if (na < sizeof bufa) return (std::ferror(fa) || std::ferror(fb)) ? 0 : 1;
     }
-    std::fclose(fa);
-    std::fclose(fb);
-    return egaux;
 }

@@ -1,6 +1,8 @@
 // Start-up environment record, build date, message-box style rules, file removal and the program-name guard's checks.
 #pragma once
 
+#include <cstdio>
+
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
@@ -74,7 +76,11 @@ void nomexeattendu(gstring& out, const char* name);       // name + ".exe" unles
 void nomexeactuel(gstring& out, const char* programpath); // last component of the path
 // The name after a leading "killexe=" (ASCII case ignored, blanks trimmed); 1 when one is left.
 byte killexecible(gstring& out, const char* commande);
-// 1 when cible may be removed as the program's previous copy: a plain name (no directory, drive,
-// final dot or blank), not the actual name, an existing file whose bytes equal the program file's.
+// 1 when cible may name the program's previous copy: a plain name (no directory, drive, final dot or
+// blank), not the actual name.
+byte killexenomadmis(const char* cible, const char* actuel);
+// killexenomadmis, and cible opens and holds the bytes of the program file. (The guard itself checks
+// through the handle it later removes the file with: win_startup.h.)
 byte killexeadmis(const char* cible, const char* actuel, const char* programme);
 byte fichiersegaux(const char* a, const char* b);         // 1 when both open and hold the same bytes
+byte memesoctets(FILE* a, FILE* b);   // 1 when both streams, read to their ends, hold the same bytes

@@ -24,8 +24,11 @@ void lanceprognowaitexit(const char* program);                          // then 
 void lanceprognowaitexit(const char* program, const char* arguments);
 
 // 1 when the program runs under the expected file name. Otherwise 0; with fix, the running file is
-// copied to the expected name in the current directory and the copy, started with "killexe=" and the
-// present name, takes over: this process then ends. A "killexe=" command line removes the previous copy.
+// copied to the expected name in the current directory (through a checked temporary file renamed over
+// it, so that a link there is replaced, not written through) and the copy, started with "killexe=" and
+// the present name, takes over: this process then ends. A "killexe=" command line removes the previous
+// copy: a regular file of the current directory holding the program's bytes, checked and removed
+// through one handle.
 byte controlenomexe(const char* name, short fix);
 
 // 1 when both paths open and designate the same file (same volume and file index).

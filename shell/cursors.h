@@ -5,9 +5,12 @@
 #include "shell/appstate.h"
 
 // AND and XOR planes, 4 bytes a row from the top, most significant bit leftmost.
-extern const byte _flechif1and[128], _flechif1xor[128], _flechif2and[128], _flechif2xor[128];
-extern const byte _flechif3and[128], _flechif3xor[128], _flechif4and[128], _flechif4xor[128];
-extern const byte _flechif5and[128], _flechif5xor[128], _flechif6and[128], _flechif6xor[128];
+extern const byte _flechif1and[128], _flechif2and[128], _flechif3and[128];
+extern const byte _flechif4and[128], _flechif5and[128], _flechif6and[128];
+// The XOR plane of the six digit arrows, one for all six.
+extern const byte _flechifxor[128];
+extern const byte (&_flechif1xor)[128], (&_flechif2xor)[128], (&_flechif3xor)[128];
+extern const byte (&_flechif4xor)[128], (&_flechif5xor)[128], (&_flechif6xor)[128];
 extern const byte _croixand[128], _croixxor[128], _bomband[128], _bombxor[128];
 extern const byte _petithexand[128], _petithexxor[128];
 

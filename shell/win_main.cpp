@@ -35,6 +35,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
     nomgrinit();
     _nombractu = 1;
     getparamuser();
+    ramenefenetre();   // a saved position off the screen would hide the game
     _demleft = _prinleft + 200;
     _demtop = _printop + 200;
 
@@ -57,7 +58,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
 
     taillegrifen();
     _quicreafen = fe_principale;
-    HWND window = CreateWindowExA(0, _monclassname, _goodname.text, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    // The buttons cover their part of the client area: a paint of the grid neither draws under them nor
+    // makes them paint themselves again.
+    HWND window = CreateWindowExA(0, _monclassname, _goodname.text,
+                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                                   _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);
     if (!window) {
         MessageBoxA(nullptr, "Window Creation Failed!", "Error!", MB_SYSTEMMODAL | MB_ICONEXCLAMATION);

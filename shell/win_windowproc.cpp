@@ -97,6 +97,9 @@ void pagesregle(HWND window) {
     if (_mode == mo_regles) {
         if (_grillenjeu >= 1) {
             _mgridraw = grillecharger(window, _grillenjeu, "", 0);
+            // The parked copy gives every cell, so the saved text's lines that the load queued would only
+            // bring back values erased since the save.
+            _listepossuval.clear();
             _ptgriactu->setactudatabis(_grilluderval.text);
             setmode(mo_jeu);
             _boutondefaire.setfrom(_faireniveau, _faireliste);

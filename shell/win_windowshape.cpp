@@ -1,6 +1,7 @@
 // Main window region, placement and metrics through the window system.
 #include <windows.h>
 
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
@@ -176,6 +177,11 @@ void composeregionprin() {
 }
 
 void appliqueregprin(HWND window) {
+    // Applying a region redraws the whole window, its buttons included: not when it already has this one.
+    HRGN actuelle = CreateRectRgn(0, 0, 0, 0);
+    byte meme = GetWindowRgn(window, actuelle) != ERROR && EqualRgn(actuelle, _regionprin.region);
+    DeleteObject(actuelle);
+    if (meme) return;
     // The window system takes ownership of the region it is given: hand it a copy, so that the
     // region kept here stays valid for the next paint.
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
@@ -222,6 +228,17 @@ void getwinposition(HWND window, const RECT *moving) {
         GetWindowRect(window, &r);
     _prinleft = sh(r.left);
     _printop = sh(r.top);
+}
+
+void ramenefenetre() {
+    boutonplan plan[bo_nombre];
+    planboutons(plan);   // the column's bottom, before the buttons exist
+    short dx = _regionprin.dx, dy = _regionprin.dy;
+    RECT vue = {_prinleft, _printop, _prinleft + dx + _xprembou + 90, _printop + dy + _ysuibou + 10};
+    MONITORINFO m;
+    m.cbSize = sizeof m;
+    if (!GetMonitorInfoA(MonitorFromRect(&vue, MONITOR_DEFAULTTONEAREST), &m)) return;
+    ramenedanstravail(&_prinleft, &_printop, dx, dy, m.rcWork.left, m.rcWork.top, m.rcWork.right, m.rcWork.bottom);
 }
 
 void fenetraffiregle(HWND window) {

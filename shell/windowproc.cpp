@@ -45,7 +45,7 @@ byte anymode(short a, short b, short c, short d, short e) {
     return _mode == a || _mode == b || _mode == c || _mode == d || _mode == e;
 }
 
-byte isamode(short m, ...) {
+byte isamode(int m, ...) {
     if (_mode == m) return 1;
     if (m > 9999) return 0;
     va_list ap;

@@ -46,7 +46,8 @@ extern int _chronodelai;
 void reaffigri();
 void setmode(short m);
 byte anymode(short a, short b, short c, short d, short e);
-byte isamode(short m, ...); // further modes ended by any value above 9999 (compared too)
+// Further modes ended by any value above 9999 (compared too); int: va_start needs an unpromoted type.
+byte isamode(int m, ...);
 void setmoderet(short m);
 void setsousmode(short s);
 void setappli(short n);

@@ -181,6 +181,22 @@ void taillegrifen() {
     _crahgt = h;
 }
 
+// The least move that brings [a, b) inside [lo, hi); the start wins when the span is too short.
+static int rentre(int a, int b, int lo, int hi) {
+    int d = 0;
+    if (b > hi) d = hi - b;
+    if (a + d < lo) d = lo - a;
+    return d;
+}
+
+void ramenedanstravail(short *left, short *top, short dx, short dy, int wl, int wt, int wr, int wb) {
+    // The caption strip and the button column in window px, as the main region has them.
+    int x1 = dx + _xprembou - 20, x2 = x1 + 110;
+    int y2 = dy + _ysuibou + 10;
+    *left = sh(*left + rentre(*left + x1, *left + x2, wl, wr));
+    *top = sh(*top + rentre(*top, *top + y2, wt, wb));
+}
+
 void pointregionwin(cladevout &dev, short x, short y, short dx, short dy, short *wx, short *wy) {
     *wx = sh(dx + dev.locx + x);
     *wy = sh(dy + dev.locy - y);

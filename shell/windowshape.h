@@ -88,6 +88,11 @@ void decalagribouton(short b);
 void decalagrisouris(short dx, short dy);
 void decalimites();
 void taillegrifen();
+// Moves a main window whose top-left corner is (*left, *top) so that its caption strip and button column
+// lie in the work area (screen px, right and bottom excluded), by the least distance; a position that
+// shows them is kept as it is, and the caption wins when the area is too small for both. dx, dy are
+// the client offsets.
+void ramenedanstravail(short *left, short *top, short dx, short dy, int wl, int wt, int wr, int wb);
 // Closed polygon of complete hexagon h of g in window pixels: centre, six vectors of 12/10 of the
 // cell size, the first point repeated; returns 7.
 short polyregionhexa(clagripage &g, cladevout &dev, short h, short dx, short dy, ybpoint pts[7]);
@@ -108,4 +113,6 @@ void setgriwinposition(HWND window);
 void mainwinshowornot();
 // The window's left and top, or those of the rectangle a move is going to (WM_MOVING's).
 void getwinposition(HWND window, const tagRECT *moving = nullptr);
+// At start-up: the saved position brought back into the work area of the nearest monitor.
+void ramenefenetre();
 void fenetraffiregle(HWND window);

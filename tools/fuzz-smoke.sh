@@ -10,7 +10,8 @@ jobs=$(nproc)
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHEXA_TESTS=OFF -DHEXA_FUZZ=ON -DHEXA_SANITIZE=OFF >/dev/null || exit 1
-cmake --build "$build" -j "$jobs" --target fuzz_all || exit 1
+# The shell library too: its portable code gets clang's checks (varargs) that the g++ builds lack.
+cmake --build "$build" -j "$jobs" --target fuzz_all shell || exit 1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

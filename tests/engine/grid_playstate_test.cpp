@@ -123,23 +123,25 @@ TEST_F(GridPlayState, ShortTextLeavesTheOtherCellsAndEmptyTextChangesNothing) {
     _listepossuval.clear();
 }
 
-TEST_F(GridPlayState, TooLongTextFallsBackToTheGivensAndKeepsTheQueue) {
+TEST_F(GridPlayState, TooLongTextFallsBackToTheGivensAndReplaysNothing) {
     clagririvu g;
     build(g, {"X", "WPJ%100"});  // cell 1 (":AB") is a given of value 1
     g.fautappliquerniveau();
     ASSERT_EQ(g.celltable[1].fixed, 1);
     _listepossuval.clear();
+    g.setactudatabis("GB");  // fits: queued
+    ASSERT_EQ(queue(), (std::vector<std::string>{"v,2,2"}));
+    g.celltable[4].possuser = 5;
     g.setactudatabis("ABCDEFA");  // seven tokens for six cells
     for (short n = 2; n <= 6; n++) {
         EXPECT_EQ(g.celltable[n].value, 0) << n;
         EXPECT_EQ(g.celltable[n].possuser, 0) << n;
     }
     EXPECT_EQ(g.celltable[1].value, 1);
-    EXPECT_EQ(queue(), (std::vector<std::string>{"v,2,2", "v,3,3", "v,4,4", "v,5,5", "v,6,6"}));
-    // The first paint replays them onto the cells that are not givens.
+    // Neither this text's lines nor the earlier ones come back at the first paint.
+    EXPECT_EQ(queue(), std::vector<std::string>{});
     g.debutdaffichagrille();
-    EXPECT_EQ(written(g), "ABCDEF");
-    EXPECT_TRUE(_listepossuval.isempty());
+    EXPECT_EQ(written(g), "AKH");
 }
 
 TEST_F(GridPlayState, GivenCellsKeepTheirValue) {

@@ -1,6 +1,8 @@
 // Tests of the text-file layer: the line reader, the CR LF writers, whole-file copies and wiping.
 #include "foundation/textfile.h"
 
+#include "tests/foundation/scratchfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,25 +15,6 @@ namespace {
 std::string scratch(const char* name)
 {
     return std::string("tf_") + name;
-}
-
-void putfile(const std::string& path, const std::string& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-}
-
-std::string getfile(const std::string& path)
-{
-    std::string s;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr) return "<missing>";
-    int c;
-    while ((c = getc(f)) != EOF) s += (char)c;
-    fclose(f);
-    return s;
 }
 
 // Every reading of a file until the end-of-file flag is set, the final one marked "<eof:text>".

@@ -1,8 +1,11 @@
 // Starts the game from a scratch directory, waits for its main window, answers its close question "No" then
-// "Yes", and checks that it ends; exit code 0 on success, the failure printed otherwise.
+// "Yes", and checks that it ends; exit code 0 on success, the failure printed otherwise. With a third
+// argument (parameter file lines separated by "|"), the game starts from that file, and its caption and
+// button column must be in the work area, where a save then records them.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -37,6 +40,31 @@ BOOL CALLBACK parfenetre(HWND w, LPARAM lp) {
     return TRUE;
 }
 
+// The screen rectangle of the main window's control of the given id, or an empty one.
+RECT controle(HWND main, int id) {
+    RECT r = {0, 0, 0, 0};
+    if (HWND c = GetDlgItem(main, id)) GetWindowRect(c, &r);
+    return r;
+}
+
+bool dedans(const RECT& r, const RECT& zone) {
+    return r.right > r.left && r.left >= zone.left && r.top >= zone.top && r.right <= zone.right &&
+           r.bottom <= zone.bottom;
+}
+
+// The integer of the line "key=..." of the file, or def.
+long valeurdufichier(const std::string& path, const char* key, long def) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return def;
+    char line[512];
+    long v = def;
+    size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0 && line[n] == '=') v = std::strtol(line + n + 1, nullptr, 10);
+    std::fclose(f);
+    return v;
+}
+
 HWND attendboite(DWORD ms) {
     for (DWORD t = 0; t < ms; t += 100) {
         recherche r = {child.dwThreadId, "#32770", nullptr};
@@ -57,6 +85,17 @@ int main(int argc, char** argv) {
     CreateDirectoryA(dir.c_str(), nullptr);
     std::string exe = dir + "\\" + argv[2] + ".exe";
     if (!CopyFileA(argv[1], exe.c_str(), FALSE)) return echec("copy of the program");
+
+    std::string para = dir + "\\" + argv[2] + ".TXT";
+    if (argc > 3) {
+        std::string lignes = argv[3];
+        for (char& c : lignes)
+            if (c == '|') c = '\n';
+        FILE* f = std::fopen(para.c_str(), "wb");
+        if (!f) return echec("parameter file");
+        std::fprintf(f, "%s\n", lignes.c_str());
+        std::fclose(f);
+    }
 
     STARTUPINFOA si = {};
     si.cb = sizeof si;
@@ -83,6 +122,24 @@ int main(int argc, char** argv) {
     // Created hidden, the main window is shown by its first layered paint.
     if (!IsWindowVisible(main)) return echec("main window never shown");
 
+    if (argc > 3) {
+        // The caption's top edge, the first and the last button of the column ("FR/EN" and "X").
+        RECT zone, fenetre;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0);
+        GetWindowRect(main, &fenetre);
+        RECT haut = {fenetre.left + 30, fenetre.top, fenetre.left + 120, fenetre.top + 1};
+        if (!dedans(haut, zone)) return echec("caption outside the work area");
+        if (!dedans(controle(main, 34), zone) || !dedans(controle(main, 17), zone))
+            return echec("button column outside the work area");
+        PostMessageA(main, WM_COMMAND, 23, 0);   // "S", then Yes
+        HWND question = attendboite(10000);
+        if (!question) return echec("no save question");
+        PostMessageA(question, WM_COMMAND, IDYES, 0);
+        Sleep(1000);
+        if (valeurdufichier(para, "top", -1) != fenetre.top || valeurdufichier(para, "left", -1) != fenetre.left)
+            return echec("saved position is not the window's");
+    }
+
     PostMessageA(main, WM_CLOSE, 0, 0);
     HWND box = attendboite(10000);
     if (!box) return echec("no close question");
@@ -101,7 +158,6 @@ int main(int argc, char** argv) {
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
     DeleteFileA(exe.c_str());
-    std::string para = dir + "\\" + argv[2] + ".TXT";
     DeleteFileA(para.c_str());
     RemoveDirectoryA(dir.c_str());
     if (code != 0) return echec("exit code not 0");

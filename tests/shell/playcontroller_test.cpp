@@ -285,6 +285,73 @@ TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
     EXPECT_FALSE(g.casestfixe(c));
 }
 
+namespace {
+// Cells sharing a hexagon with the same value, as "a=b" texts (empty when the grid keeps the rule).
+std::vector<std::string> regleenfreinte(clagririvu& g) {
+    std::vector<std::string> out;
+    g.fautunetablevoisidouble();
+    for (short c = 1; c <= g.nbcells; c++)
+        for (short k = 0; k < 12; k++) {
+            short w = g.casevoisine(c, k);
+            if (w > c && g.getcaseval(c) > 0 && g.getcaseval(w) == g.getcaseval(c))
+                out.push_back(std::to_string(c) + "=" + std::to_string(w));
+        }
+    return out;
+}
+}  // namespace
+
+TEST_F(Play, AStateThatDoesNotFitTheGridStartsFromTheGivens) {
+    charge(1);
+    std::vector<short> donnees(1, 0);   // the givens alone, by cell number
+    for (short c = 1; c <= g.nbcells; c++) donnees.push_back(g.getcaseval(c));
+    const struct {
+        const char* quoi;
+        std::string etat;
+    } hostiles[] = {
+        {"one token too many, every cell 1", std::string((size_t)g.nbcells + 1, 'A')},
+        {"every cell 1 and a long tail", std::string((size_t)g.nbcells, 'A') + std::string(5000, 'K')},
+    };
+    for (const auto& h : hostiles) {
+        _valuseram.clear();
+        _valuseram.padd(h.etat.c_str());
+        charge(2);
+        charge(1);   // rebuilt, its state read, then the first paint's replay
+        EXPECT_TRUE(_listepossuval.isempty()) << h.quoi;
+        std::vector<short> valeurs(1, 0);
+        short marquees = 0;
+        for (short c = 1; c <= g.nbcells; c++) {
+            valeurs.push_back(g.getcaseval(c));
+            if (g.celltable[c].possuser) marquees++;
+        }
+        EXPECT_EQ(valeurs, donnees) << h.quoi;
+        EXPECT_EQ(marquees, 0) << h.quoi;
+        EXPECT_EQ(regleenfreinte(g), std::vector<std::string>{}) << h.quoi;
+    }
+}
+
+TEST_F(Play, AFittingStateComesBackExactly) {
+    // A few values and pencil marks played, saved, then the grid loaded afresh.
+    charge(1);
+    for (int k = 0; k < 4; k++) {
+        short c = premierevide();
+        ASSERT_GT(c, 0);
+        clic(c, permise(c));
+    }
+    short vide = premierevide();
+    ASSERT_GT(vide, 0);
+    g.celltable[vide].possuser = 37;
+    gstring etat;
+    g.getactudata(3, etat);
+    _valuseram.clear();
+    _valuseram.padd(etat.text);
+    charge(2);
+    charge(1);
+    gstring relu;
+    g.getactudata(3, relu);
+    EXPECT_STREQ(relu.text, etat.text);
+    EXPECT_EQ(regleenfreinte(g), std::vector<std::string>{});
+}
+
 TEST(PlayValue, SixSelectionsOfSixTurnTheNeighbourViewOn) {
     _contranombre = 0;
     _contraffi = 0;

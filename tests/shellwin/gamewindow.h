@@ -54,7 +54,7 @@ struct GameWindow : ::testing::Test {
         ASSERT_TRUE(RegisterClassExA(&wc));
         creatimadem(showcmd);
         taillegrifen();
-        _quicreafen = 2;
+        _quicreafen = fe_principale;
         // A title of its own: the program's start test looks for the game's window by its title.
         main = CreateWindowExA(0, _monclassname, "gamewindow test", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);

@@ -99,7 +99,7 @@ struct GameWindows : ::testing::Test {
         ASSERT_TRUE(RegisterClassExA(&wc));
         ASSERT_TRUE(creatimadem(SW_SHOW));
         taillegrifen();
-        _quicreafen = 2;
+        _quicreafen = fe_principale;
         mainwin = CreateWindowExA(0, _monclassname, "main", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, _craleft,
                                   _cratop, _crawid, _crahgt, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(mainwin);
@@ -310,3 +310,32 @@ TEST_F(GameWindows, AMessageNestedInAnotherKeepsTheOuterMessagesScratchTexts) {
 }
 
 }  // namespace
+
+TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
+    start();
+    POINT p = {0, 0};
+    const short cell = emptycell(&p);
+    ASSERT_GT(cell, 0);
+    const LPARAM at = MAKELPARAM(p.x, p.y);
+    const std::string givens = etat();
+    // A value placed and saved, then erased: the saved text still holds it, the play does not.
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+    ASSERT_NE(etat(), givens);
+    gstring saved;
+    _ptgriactu->getactudata(3, saved);
+    memogrilluser(_grillenjeu, saved.text);
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(etat(), givens);
+    const short undone = _boutondefaire.effectif();
+
+    for (short id : {cm_regle, cm_regle}) {
+        SendMessageA(mainwin, WM_COMMAND, id, 0);
+        UpdateWindow(mainwin);   // the first paint after the return replays what the load queued
+    }
+    ASSERT_EQ(_mode, mo_jeu);
+    EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
+    EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
+    EXPECT_EQ(_boutondefaire.effectif(), undone);
+}

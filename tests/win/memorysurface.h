@@ -1,3 +1,8 @@
+// A memory device context drawing into a 32-bit bitmap, shared by the drawing tests that read pixels back.
+#pragma once
+
+#include <windows.h>
+
 // Header of a bottom-up 32-bit bitmap of w x h pixels.
 inline BITMAPINFO info32(int w, int h) {
     BITMAPINFO bi = {};
@@ -8,11 +13,6 @@ inline BITMAPINFO info32(int w, int h) {
     bi.bmiHeader.biBitCount = 32;
     return bi;
 }
-
-// A memory device context drawing into a 32-bit bitmap, shared by the drawing tests that read pixels back.
-#pragma once
-
-#include <windows.h>
 
 // A memory device context drawing into a 32-bit bitmap of w x h pixels filled with one colour.
 struct Surface {

@@ -101,6 +101,18 @@ std::vector<std::string> lignes(const std::string& path) {
     return v;
 }
 
+// Starts the command line (program null: its first word names the program); the process handle, or null.
+HANDLE demarre(const char* program, const char* commandline, DWORD flags = 0) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    std::vector<char> ligne(commandline, commandline + std::strlen(commandline) + 1);
+    if (!CreateProcessA(program, ligne.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &si, &pi))
+        return nullptr;
+    CloseHandle(pi.hThread);
+    return pi.hProcess;
+}
+
 // A fresh directory made current for the test, and left (and emptied) at the end.
 class Repertoire {
 public:
@@ -123,16 +135,9 @@ private:
     std::string avant;
     void vider() {
         std::string cmd = "cmd /c rmdir /s /q \"" + nom + "\" >nul 2>nul";
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi;
-        std::vector<char> ligne(cmd.begin(), cmd.end());
-        ligne.push_back(0);
-        if (CreateProcessA(nullptr, ligne.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                           &pi)) {
-            WaitForSingleObject(pi.hProcess, 20000);
-            CloseHandle(pi.hThread);
-            CloseHandle(pi.hProcess);
+        if (HANDLE p = demarre(nullptr, cmd.c_str(), CREATE_NO_WINDOW)) {
+            WaitForSingleObject(p, 20000);
+            CloseHandle(p);
         }
     }
 };
@@ -150,6 +155,49 @@ std::vector<std::string> attendrelog(size_t n) {
     return v;
 }
 
+// A Unix symbolic link, made by the Unix tool itself (the tests run under Wine, where drive Z: is the
+// Unix root); cible is relative to the link's directory.
+void lienunix(const char* cible, const char* lien) {
+    char plein[MAX_PATH];
+    ASSERT_GT(GetFullPathNameA(lien, MAX_PATH, plein, nullptr), 2u);
+    ASSERT_EQ(std::string(plein, 2), "Z:");
+    std::string unix_lien = plein + 2;
+    for (char& c : unix_lien)
+        if (c == '\\') c = '/';
+    std::string cmd = std::string("/bin/ln -s \"") + cible + "\" \"" + unix_lien + "\"";
+    // Wine gives no handle for a Unix process: the link is awaited instead.
+    if (HANDLE p = demarre(nullptr, cmd.c_str())) CloseHandle(p);
+    for (int i = 0; i < 500 && GetFileAttributesA(lien) == INVALID_FILE_ATTRIBUTES; i++) Sleep(10);
+    ASSERT_NE(GetFileAttributesA(lien), INVALID_FILE_ATTRIBUTES) << lien;
+}
+
+void ecrire(const char* path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+// Waits at most ms for the process to end; ends it and gives false when it did not.
+bool finidans(HANDLE process, DWORD ms) {
+    bool fini = WaitForSingleObject(process, ms) == WAIT_OBJECT_0;
+    if (!fini) {
+        TerminateProcess(process, 98);
+        WaitForSingleObject(process, 5000);
+    }
+    CloseHandle(process);
+    return fini;
+}
+
+// The names of the current directory matching the pattern.
+std::vector<std::string> noms(const char* motif) {
+    std::vector<std::string> v;
+    WIN32_FIND_DATAA d;
+    HANDLE f = FindFirstFileA(motif, &d);
+    if (f == INVALID_HANDLE_VALUE) return v;
+    do v.push_back(d.cFileName);
+    while (FindNextFileA(f, &d));
+    FindClose(f);
+    return v;
+}
 }  // namespace
 
 // ---- Start-up record ----
@@ -311,16 +359,12 @@ TEST(StartupWin, LanceprogStartsAndWaits) {
 namespace {
 // Starts program with the whole command line given, waits for its end and gives its exit code (-1: not started).
 long codefin(const char* program, const char* commandline) {
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi;
-    std::vector<char> ligne(commandline, commandline + std::strlen(commandline) + 1);
-    if (!CreateProcessA(program, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return -1;
-    WaitForSingleObject(pi.hProcess, 20000);
+    HANDLE p = demarre(program, commandline);
+    if (!p) return -1;
+    WaitForSingleObject(p, 20000);
     DWORD code = 99;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    GetExitCodeProcess(p, &code);
+    CloseHandle(p);
     return (long)code;
 }
 }  // namespace
@@ -406,6 +450,7 @@ TEST(StartupWin, GuardKeepsRunningWhenTheCopyFails) {
     ASSERT_EQ(v.size(), 2u) << lire("guard_log.txt");
     EXPECT_EQ(v[1].substr(0, 8), "guard 0 ");
     EXPECT_EQ(fichexiste("probe (2).exe"), 1);
+    EXPECT_EQ(noms("~*"), std::vector<std::string>{});   // the temporary copy is removed
 }
 
 TEST(StartupWin, KillexeRemovesOnlyAnIdenticalPlainFile) {
@@ -461,4 +506,86 @@ TEST(StartupWin, GuardResultWithoutFix) {
     EXPECT_EQ(fichexiste("someothername.exe"), 0);
     EXPECT_EQ(memefichier(_programmexe.text, _programmexe.text), 1);
     EXPECT_EQ(memefichier(_programmexe.text, HEXA_GUARD_PROBE), 0);
+}
+
+
+// ---- Hostile names and links around the guard ----
+
+TEST(StartupWin, KillexeOnADeviceReturnsAtOnceAndDeletesNothing) {
+    Repertoire rep("device");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "old.exe"));
+    CreateDirectoryA("pipe", nullptr);
+    for (const char* ligne : {"killexe=COM1", "killexe=AUX", "killexe=NUL", "killexe=CONIN$", "killexe=COM1.exe"}) {
+        DeleteFileA("guard_log.txt");
+        HANDLE p = demarre("guardprobe.exe", ligne);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(finidans(p, 5000)) << ligne << ": the guard did not return";
+        std::vector<std::string> v = lignes("guard_log.txt");
+        ASSERT_EQ(v.size(), 2u) << ligne;
+        unsigned long ms = 9999;
+        int r = -1;
+        ASSERT_EQ(std::sscanf(v[1].c_str(), "guard %d %lu", &r, &ms), 2) << v[1];
+        EXPECT_EQ(r, 1) << ligne;
+        EXPECT_LT(ms, 250u) << ligne;   // no wait: there was nothing to remove
+    }
+    EXPECT_EQ(fichiersegaux("old.exe", HEXA_GUARD_PROBE), 1);
+    EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
+}
+
+TEST(StartupWin, KillexeNeverRemovesTheTargetOfALink) {
+    Repertoire rep("links");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    CreateDirectoryA("elsewhere", nullptr);
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "elsewhere\\old.exe"));
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "same.exe"));
+    const char* const liens[][2] = {
+        {"elsewhere/old.exe", "old.exe"},       // an identical copy in another directory
+        {"same.exe", "alias.exe"},              // another name of the same directory
+        {"guardprobe.exe", "self.exe"},         // the running program
+    };
+    for (const auto& l : liens) lienunix(l[0], l[1]);
+    for (const auto& l : liens) {
+        std::string ligne = std::string("killexe=") + l[1];
+        ASSERT_EQ(lanceprog("guardprobe.exe", 1, ligne.c_str()), 1);
+        EXPECT_EQ(fichiersegaux(l[0], HEXA_GUARD_PROBE), 1) << ligne << " removed " << l[0];
+    }
+}
+
+TEST(StartupWin, KillexeLeavesAFileSwappedInDuringTheWait) {
+    Repertoire rep("swap");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "guardprobe.exe"));
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "old.exe"));
+    ecrire("decoy.exe", "the player's file");
+    HANDLE p = demarre("guardprobe.exe", "killexe=old.exe");
+    ASSERT_NE(p, nullptr);
+    // Once the probe runs its guard, the previous copy is checked and the 300 ms wait begins.
+    for (int i = 0; i < 2000 && lignes("guard_log.txt").empty(); i++) Sleep(5);
+    Sleep(100);
+    bool remplace = MoveFileExA("decoy.exe", "old.exe", MOVEFILE_REPLACE_EXISTING) != 0;
+    ASSERT_TRUE(finidans(p, 10000));
+    // Either the swap was refused while the checked copy was held, and that copy went, or it went
+    // through, and the file now under the name stays.
+    if (remplace) {
+        EXPECT_EQ(lire("old.exe"), "the player's file");
+    } else {
+        EXPECT_EQ(lire("decoy.exe"), "the player's file");
+        EXPECT_EQ(fichexiste("old.exe"), 0);
+    }
+}
+
+TEST(StartupWin, GuardReplacesALinkAtTheExpectedNameInsteadOfWritingThroughIt) {
+    Repertoire rep("copylink");
+    ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "probe (2).exe"));
+    CreateDirectoryA("elsewhere", nullptr);
+    ecrire("elsewhere\\document.txt", "the player's document");
+    lienunix("elsewhere/document.txt", "guardprobe.exe");
+    ASSERT_EQ(lanceprog("probe (2).exe", 1, ""), 1);
+    std::vector<std::string> v = attendrelog(3);
+    ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+    EXPECT_EQ(v[1], "start guardprobe.exe|killexe=probe (2).exe");
+    EXPECT_EQ(v[2].substr(0, 8), "guard 1 ");
+    EXPECT_TRUE(lire("elsewhere\\document.txt") == "the player's document") << "written through the link";
+    EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
+    EXPECT_EQ(noms("~*"), std::vector<std::string>{});   // no temporary copy left behind
 }

@@ -1,0 +1,37 @@
+# Every header compiles on its own: one generated translation unit per header, which includes it twice
+# (so a missing include or a missing "#pragma once" fails the build), in an object library of the normal build.
+
+set(HEXA_HEADER_DIRS foundation engine shell tools)
+if(HEXA_TESTS)
+  list(APPEND HEXA_HEADER_DIRS tests/foundation tests/engine tests/shell tests/win tests/shellwin)
+endif()
+if(HEXA_BENCH AND NOT WIN32)
+  list(APPEND HEXA_HEADER_DIRS bench)
+endif()
+# Headers that include windows.h besides the win_ ones: checked in the Windows build only.
+set(HEXA_WINDOWS_HEADERS shell/layers.h)
+
+set(check_dir ${CMAKE_BINARY_DIR}/headercheck)
+set(check_sources "")
+foreach(dir ${HEXA_HEADER_DIRS})
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  foreach(h ${headers})
+    get_filename_component(n ${h} NAME)
+    if(NOT WIN32 AND (n MATCHES "^win_" OR h MATCHES "^tests/(win|shellwin)/" OR h IN_LIST HEXA_WINDOWS_HEADERS))
+      continue()
+    endif()
+    string(REPLACE "/" "__" unit ${h})
+    file(CONFIGURE OUTPUT ${check_dir}/${unit}.cpp CONTENT "#include \"${h}\"\n#include \"${h}\"\n")
+    list(APPEND check_sources ${check_dir}/${unit}.cpp)
+  endforeach()
+endforeach()
+
+add_library(header_check OBJECT ${check_sources})
+target_link_libraries(header_check PRIVATE literals)
+if(HEXA_TESTS)
+  target_link_libraries(header_check PRIVATE gtest)
+endif()
+if(HEXA_BENCH AND NOT WIN32)
+  find_package(benchmark REQUIRED)
+  target_link_libraries(header_check PRIVATE benchmark::benchmark)
+endif()
