@@ -7,22 +7,12 @@ byte _globish = 0;
 
 // Play controller.
 short _nombractu = 1;
-// Window procedure.
-short _hexadernier = 0;
-short _hexavantder = 0;
-short _hexantepen = 0;
 // Window layout.
 short _largeurfenetre = 0;
 short _hauteurfenetre = 0;
 short _xmidfenetre = 0;
 short _ymidfenetre = 0;
 byte _posiregok = 0;
-// Window procedure.
-HWND _hwndmainwin = nullptr;
-short _mode = 0;
-byte _mgridraw = 0;
-short _bloquegripaint = 0;
-byte _prinafficher = 0;
 // Button column.
 short _xprembou = 40;
 short _ysuibou = 0;
@@ -40,19 +30,12 @@ short _tacasemax = 70;
 short _reglepage = 1;
 short _reglepadeb = 1;
 short _reglepafin = 9;
-// Window procedure and play controller.
-byte _souronhexa = 0;
+// Play controller.
 byte _sourefface = 0;
-short _quicreafen = 0;
-char _monclassname[10] = "DemoRIVU";
 // Drawing settings.
 byte _topcouleurs = 1;
 byte _grillant = 0;
-// Window procedure: program name, arrow help, last cell, first-paint check, versions.
-gstring _goodname;
-byte _flechaide = 1;
-short _casactu = 1;
-byte _effacetout = 1;
+// Versions.
 short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;

@@ -8,24 +8,12 @@ extern byte _globish;
 
 // Play controller: the current value 0..6 (0 the eraser), 1 at start.
 extern short _nombractu;
-// Window procedure: the last, second-last and third-last lattice point clicked (0 = none).
-extern short _hexadernier;
-extern short _hexavantder;
-extern short _hexantepen;
 // Window layout: client width and height and their halves; the layout and region are valid.
 extern short _largeurfenetre;
 extern short _hauteurfenetre;
 extern short _xmidfenetre;
 extern short _ymidfenetre;
 extern byte _posiregok;
-// Window procedure: the main window, the application mode (1 no grid, 4 playing, 5 rules pages),
-// the repaint request, the repaint block held around window positioning, the window may be shown.
-typedef struct HWND__ *HWND;
-extern HWND _hwndmainwin;
-extern short _mode;
-extern byte _mgridraw;
-extern short _bloquegripaint;
-extern byte _prinafficher;
 // Button column: its x and its bottom once built.
 extern short _xprembou;
 extern short _ysuibou;
@@ -43,22 +31,12 @@ extern short _tacasemax;
 extern short _reglepage;
 extern short _reglepadeb;
 extern short _reglepafin;
-// Window procedure and play controller: the pointer is over a hexagon, an erasure is sounding, the kind of
-// window being created, the window class name.
-extern byte _souronhexa;
+// Play controller: an erasure is sounding.
 extern byte _sourefface;
-extern short _quicreafen;
-extern char _monclassname[10];
 // Drawing settings: outline colours forced on; a grid drawing bracket is open.
 extern byte _topcouleurs;
 extern byte _grillant;
-// Window procedure: the program's name, the scroll-arrow help still to be shown, the cell last clicked, the
-// first paint still checks the window background; the program's version, sub-version and scrambler version.
-class gstring;
-extern gstring _goodname;
-extern byte _flechaide;
-extern short _casactu;
-extern byte _effacetout;
+// The program's version, sub-version and scrambler version.
 extern short _proversion;
 extern short _sousversion;
 extern short _vocryptaversion;

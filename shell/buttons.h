@@ -61,6 +61,7 @@ void signalebouton(short n, const char *texte);
 void signalebouton(short n, const char *texte, const char *texte2);
 
 #ifdef _WIN32
+typedef struct HWND__ *HWND;
 typedef struct HINSTANCE__ *HINSTANCE;
 extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
     _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,

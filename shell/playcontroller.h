@@ -4,6 +4,8 @@
 #include "foundation/basetypes.h"
 #include "shell/appstate.h"
 
+typedef struct HWND__ *HWND;
+
 // Six selections of 6 in a row (count 0..6) turn the neighbour view on; any other selection turns it off.
 extern byte _contranombre;
 extern byte _contraffi;

@@ -4,6 +4,7 @@
 #include "shell/appstate.h"
 
 #ifdef _WIN32
+typedef struct HWND__ *HWND;
 typedef struct HDC__ *HDC;
 typedef struct tagPAINTSTRUCT PAINTSTRUCT;
 

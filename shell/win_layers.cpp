@@ -4,6 +4,7 @@
 #include "foundation/win_drawobjects.h"
 #include "shell/appstate.h"
 #include "shell/buttons.h"
+#include "shell/windowproc.h"
 
 HBITMAP _fenetrefond = nullptr;
 HBITMAP _grillefond = nullptr;

@@ -28,7 +28,7 @@
 #include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
-#include "shell/windowproc.h"
+#include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 
 HINSTANCE _globalhinst = nullptr;

@@ -11,6 +11,21 @@
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
 
+HWND _hwndmainwin = nullptr;
+short _mode = 0;
+byte _mgridraw = 0;
+short _bloquegripaint = 0;
+byte _prinafficher = 0;
+gstring _goodname;
+char _monclassname[10] = "DemoRIVU";
+short _quicreafen = 0;
+short _hexadernier = 0;
+short _hexavantder = 0;
+short _hexantepen = 0;
+short _casactu = 1;
+byte _souronhexa = 0;
+byte _flechaide = 1;
+byte _effacetout = 1;
 short _sousmode = 0;
 short _application = 0;
 gstring _gmretour;

@@ -23,6 +23,28 @@ enum {
     fe_aucune = 5       // no window (a null handle)
 };
 
+// The main window, the application mode, the repaint request, the repaint block held around window
+// positioning, the window may be shown.
+typedef struct HWND__ *HWND;
+extern HWND _hwndmainwin;
+extern short _mode;
+extern byte _mgridraw;
+extern short _bloquegripaint;
+extern byte _prinafficher;
+// The program's name, the window class name, the kind of window being created.
+extern gstring _goodname;
+extern char _monclassname[10];
+extern short _quicreafen;
+// The last, second-last and third-last lattice point clicked (0 = none); the cell last clicked; the
+// pointer is over a hexagon; the scroll-arrow help still to be shown; the first paint still checks the
+// window background.
+extern short _hexadernier;
+extern short _hexavantder;
+extern short _hexantepen;
+extern short _casactu;
+extern byte _souronhexa;
+extern byte _flechaide;
+extern byte _effacetout;
 // Sub-mode (cleared by every mode change), application 0 or 3, the saved modes ("m," items, newest first).
 extern short _sousmode;
 extern short _application;
@@ -67,9 +89,3 @@ short taillecommande(short size, short step);
 byte dansfleche(int x, int y, const int rect[4]);
 // The n-th box of the information sequence: its message type (the boxes 1 to 5, then the arrow help), 0 after.
 short messageinfo(short n);
-
-#ifdef _WIN32
-#include <windows.h>
-extern HINSTANCE _globalhinst;
-LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-#endif

@@ -7,6 +7,7 @@
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/windowproc.h"
 
 clawinpix _clawinprin;
 

@@ -6,6 +6,7 @@
 #include "foundation/scalars.h"
 #include "shell/appstate.h"
 
+typedef struct HWND__ *HWND;
 typedef struct HRGN__ *HRGN;
 struct tagRECT;
 class clagripage;

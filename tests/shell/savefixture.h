@@ -12,6 +12,7 @@
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "tests/foundation/scratchfiles.h"
 #include "tests/shell/shell_testing.h"
 

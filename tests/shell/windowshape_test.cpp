@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 

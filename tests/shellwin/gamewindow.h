@@ -17,7 +17,7 @@
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
 #include "shell/userparams.h"
-#include "shell/windowproc.h"
+#include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/win_drawobjects.h"
 #include "shell/appstate.h"
 #include "shell/layers.h"
+#include "shell/windowproc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "foundation/startup.h"
 #include "shell/commands.h"
 #include "shell/messages.h"
-#include "shell/windowproc.h"
+#include "shell/win_windowproc.h"
 #include "tests/shell/savefixture.h"
 
 namespace {
