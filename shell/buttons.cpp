@@ -7,6 +7,8 @@
 #include "shell/undo.h"
 #include "shell/windowproc.h"
 
+short _xprembou = 40;
+short _ysuibou = 0;
 short _ytopbou = 20;
 short _yhgtbou = 20;
 short _tabou = 15;

@@ -4,6 +4,9 @@
 #include "foundation/basetypes.h"
 #include "shell/appstate.h"
 
+// The column's x; its bottom once built.
+extern short _xprembou;
+extern short _ysuibou;
 // Layout (pixels): column top, row height, width of the half-width buttons; anchors of the version,
 // the first grid button, the level text and the big current-value digit.
 extern short _ytopbou;

@@ -4,6 +4,7 @@
 #include "foundation/chrono.h"
 #include "shell/drawsettings.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
 #include "shell/windowproc.h"
 
 // Cursor planes: '1' bits of AND with 0 of XOR are transparent, 0 and 0 black, 0 and 1 white.

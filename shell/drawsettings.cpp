@@ -9,6 +9,8 @@
 #include "foundation/shortcontainers.h"
 #include "shell/appstate.h"
 #include "shell/gridpage.h"
+#include "shell/playcontroller.h"
+#include "shell/windowshape.h"
 
 // Start values are the live colours; the presets write them again at start-up.
 int _griscontour = 0xff0000;

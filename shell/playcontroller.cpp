@@ -15,7 +15,10 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "shell/windowshape.h"
 
+short _nombractu = 1;
+byte _sourefface = 0;
 byte _contranombre = 0;
 byte _bravo = 0;
 

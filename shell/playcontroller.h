@@ -6,6 +6,9 @@
 
 typedef struct HWND__ *HWND;
 
+// The current value 0..6 (0 the eraser), 1 at start; an erasure is sounding.
+extern short _nombractu;
+extern byte _sourefface;
 // Six selections of 6 in a row (count 0..6) turn the neighbour view on; any other selection turns it off.
 extern byte _contranombre;
 extern byte _contraffi;

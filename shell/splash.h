@@ -3,6 +3,12 @@
 
 #include "shell/appstate.h"
 
+// The splash window's rectangle, screen pixels.
+extern int _demleft;
+extern int _demtop;
+extern int _demwid;
+extern int _demhgt;
+
 #ifdef _WIN32
 typedef struct HWND__ *HWND;
 typedef struct HDC__ *HDC;

@@ -21,6 +21,7 @@
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"

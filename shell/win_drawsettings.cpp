@@ -9,6 +9,7 @@
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/userparams.h"
+#include "shell/windowshape.h"
 #include "stored_literals.h"
 
 void screeninfo(cladevout& device, HDC dc, const char* name) {

@@ -5,6 +5,7 @@
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 

@@ -4,13 +4,20 @@
 #include "engine/lattice.h"
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 
 clawinpix _clawinprin;
 
+short _largeurfenetre = 0;
+short _hauteurfenetre = 0;
+short _xmidfenetre = 0;
+short _ymidfenetre = 0;
+byte _posiregok = 0;
 short _margauche = 0;
 short _besoingrigauche = 0, _besoingridroite = 0, _besoingrihaut = 0, _besoingribas = 0;
 short _centregrillx = 0, _centregrilly = 0;

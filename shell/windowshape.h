@@ -57,6 +57,12 @@ extern clawinregion _regionprin; // the main window's region
 extern clawinregion _hexaregion; // its grid part
 extern clawinpix _clawinprin;
 
+// Client width and height and their halves; the layout and region are valid.
+extern short _largeurfenetre;
+extern short _hauteurfenetre;
+extern short _xmidfenetre;
+extern short _ymidfenetre;
+extern byte _posiregok;
 // Layout, pixels unless said.
 extern short _margauche;
 extern short _besoingrigauche, _besoingridroite, _besoingrihaut, _besoingribas;

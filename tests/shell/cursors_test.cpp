@@ -7,6 +7,7 @@
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
 #include "shell/windowproc.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/windowshape.h"
 
 TEST(Placement, TheCaptionAndTheButtonColumnComeBackIntoTheWorkArea) {

@@ -14,6 +14,7 @@
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/splash.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"

@@ -5,9 +5,11 @@
 
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"

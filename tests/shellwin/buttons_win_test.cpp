@@ -9,6 +9,7 @@
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/cursors.h"
+#include "shell/playcontroller.h"
 #include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"

@@ -8,6 +8,7 @@
 #include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/windowshape.h"
 #include "stored_literals.h"
 #include "tests/shell/shell_testing.h"
 #include "tests/shellwin/devicesurface.h"

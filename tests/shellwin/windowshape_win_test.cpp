@@ -7,9 +7,11 @@
 
 #include "foundation/startup.h"
 #include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
