@@ -5,6 +5,7 @@
 #include "shell/catalogue.h"
 #include "shell/commands.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 
 short _xprembou = 40;

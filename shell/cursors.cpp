@@ -3,6 +3,7 @@
 
 #include "foundation/chrono.h"
 #include "shell/drawsettings.h"
+#include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/windowproc.h"

@@ -6,6 +6,7 @@
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
 #include "shell/appstate.h"
+#include "shell/userparams.h"
 #include "stored_literals.h"
 
 namespace {

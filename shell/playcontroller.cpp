@@ -20,6 +20,7 @@
 short _nombractu = 1;
 byte _sourefface = 0;
 byte _contranombre = 0;
+byte _contraffi = 0;
 byte _bravo = 0;
 
 byte (*_demandeouinon)(const char* question) = demandeouinonsortie;

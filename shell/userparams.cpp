@@ -26,6 +26,14 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
+byte _globish = 0;
+byte _avechrono = 1;
+short _taillechoisie = 40;
+short _tacasemin = 40;
+short _tacasemax = 70;
+short _proversion = 3;
+short _sousversion = 3;
+short _vocryptaversion = 3;
 gstring _fidemopara;
 short _grillenjeu = 1;
 byte _cavipozerini = 0;

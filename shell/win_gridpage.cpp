@@ -5,6 +5,7 @@
 #include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/userparams.h"
 
 void clagripage::affipossofuser(short cell) {
     cladevout& dev = *_pdevactu;

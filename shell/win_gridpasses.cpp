@@ -14,6 +14,7 @@
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 

@@ -12,6 +12,7 @@
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 

@@ -16,6 +16,7 @@
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "stored_literals.h"
 

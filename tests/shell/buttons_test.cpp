@@ -6,6 +6,7 @@
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 
 namespace {

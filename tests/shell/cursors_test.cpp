@@ -6,6 +6,7 @@
 #include "foundation/chrono.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
+#include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/windowproc.h"

@@ -5,6 +5,7 @@
 
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/windowproc.h"

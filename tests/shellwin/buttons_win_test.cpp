@@ -13,6 +13,7 @@
 #include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 
 namespace {
