@@ -1,6 +1,7 @@
 // String list lichavo: linked list of owned heap texts, sort modes, callbacks, comma texts and files.
 #include "foundation/lichavo.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -25,6 +26,13 @@ namespace {
 
 short toshort(int n) {
     return static_cast<short>(n > SHRT_MAX ? SHRT_MAX : n);
+}
+
+// Whether an element equals s ignoring ASCII case, wherever it stands (also past a 16-bit position).
+bool holds(const lichavo& l, const char* s) {
+    for (const lichavo::lichanode* p = l.head; p; p = p->next)
+        if (strugal(p->text, s ? s : "")) return true;
+    return false;
 }
 
 // Nodes come from blocks of many nodes and go back to a free chain: the grid's lists make and drop
@@ -57,6 +65,13 @@ lichavo::lichanode* newnode(char* text, lichavo::lichanode* next) {
     return p;
 }
 
+lichavo::lichanode* nodeat(lichavo::lichanode* head, short n) {
+    if (n < 1) return nullptr;
+    lichavo::lichanode* p = head;
+    for (int i = 1; p && i < n; i++) p = p->next;
+    return p;
+}
+
 void freenode(lichavo::lichanode* p) {
     p->text = nullptr;
     p->next = freenodes;
@@ -66,7 +81,7 @@ void freenode(lichavo::lichanode* p) {
 
 }  // namespace
 
-lichavo::lichavo() : head(nullptr), trimode(0), reserve(0) {}
+lichavo::lichavo() : head(nullptr), trimode(0), reserve(0), tail(nullptr) {}
 
 lichavo::~lichavo() { clear(); }
 
@@ -77,6 +92,7 @@ void lichavo::clear() {
         freenode(head);
         head = next;
     }
+    tail = nullptr;
 }
 
 void lichavo::scratch() { clear(); }
@@ -90,23 +106,21 @@ void lichavo::paddvide() { zadd(heapnewvide()); }
 
 void lichavo::zadd(char* block) {
     lichanode* node = newnode(block, nullptr);
-    if (!head) {
+    if (tail)
+        tail->next = node;
+    else
         head = node;
-        return;
-    }
-    lichanode* p = head;
-    while (p->next) p = p->next;
-    p->next = node;
+    tail = node;
 }
 
 byte lichavo::paddone(const char* s) {
-    if (trouvexact(s ? s : "")) return 0;
+    if (holds(*this, s)) return 0;
     padd(s);
     return 1;
 }
 
 byte lichavo::zaddone(char* block) {
-    if (trouvexact(block)) {
+    if (holds(*this, block)) {
         delete[] block;
         return 0;
     }
@@ -116,7 +130,10 @@ byte lichavo::zaddone(char* block) {
 
 void lichavo::ppush(const char* s) { zpush(heapnew(s)); }
 
-void lichavo::zpush(char* block) { head = newnode(block, head); }
+void lichavo::zpush(char* block) {
+    head = newnode(block, head);
+    if (!tail) tail = head;
+}
 
 void lichavo::pinsert(const char* s) { zinsert(heapnew(s)); }
 
@@ -125,22 +142,24 @@ void lichavo::zinsert(char* block) {
     if (!head || quigrand(block, head->text) != 1) {
         node->next = head;
         head = node;
+        if (!tail) tail = node;
         return;
     }
     lichanode* p = head;
     while (p->next && quigrand(block, p->next->text) == 1) p = p->next;
     node->next = p->next;
     p->next = node;
+    if (p == tail) tail = node;
 }
 
 byte lichavo::pinsertone(const char* s) {
-    if (trouvexact(s ? s : "")) return 0;
+    if (holds(*this, s)) return 0;
     pinsert(s);
     return 1;
 }
 
 byte lichavo::zinsertone(char* block) {
-    if (trouvexact(block)) {
+    if (holds(*this, block)) {
         delete[] block;
         return 0;
     }
@@ -159,6 +178,7 @@ void lichavo::zinsert(short n, char* block) {
     lichanode* p = head;
     for (int i = 1; i < n - 1 && p->next; i++) p = p->next;
     p->next = newnode(block, p->next);
+    if (p == tail) tail = p->next;
 }
 
 void lichavo::settrimode(short mode) { trimode = mode; }
@@ -176,6 +196,7 @@ char* lichavo::pop() {
     lichanode* node = head;
     char* t = node->text;
     head = node->next;
+    if (!head) tail = nullptr;
     freenode(node);
     return t;
 }
@@ -199,34 +220,41 @@ byte lichavo::xpopto(char* buf, int room) {
 }
 
 void lichavo::kill(short n) {
-    if (n < 1 || !head) return;
+    if (n >= 1) killnode(nodeat(head, n));
+}
+
+void lichavo::killnode(lichanode* node) {
+    if (!node) return;
     lichanode* prev = nullptr;
     lichanode* p = head;
-    for (int i = 1; i < n; i++) {
-        prev = p;
-        p = p->next;
-        if (!p) return;
-    }
+    for (; p && p != node; p = p->next) prev = p;
+    if (!p) return;
     if (prev)
         prev->next = p->next;
     else
         head = p->next;
+    if (p == tail) tail = prev;
     delete[] p->text;
     freenode(p);
 }
 
 void lichavo::killast() {
     if (!head) return;
-    lichanode** link = &head;
-    while ((*link)->next) link = &(*link)->next;
-    delete[] (*link)->text;
-    freenode(*link);
-    *link = nullptr;
+    lichanode* prev = nullptr;
+    for (lichanode* p = head; p->next; p = p->next) prev = p;
+    delete[] tail->text;
+    freenode(tail);
+    if (prev)
+        prev->next = nullptr;
+    else
+        head = nullptr;
+    tail = prev;
 }
 
 short lichavo::killvides() {
     int count = 0;
     lichanode** link = &head;
+    tail = nullptr;
     while (*link) {
         lichanode* p = *link;
         if (p->text[0] == 0) {
@@ -235,6 +263,7 @@ short lichavo::killvides() {
             freenode(p);
         } else {
             count++;
+            tail = p;
             link = &p->next;
         }
     }
@@ -248,6 +277,7 @@ void lichavo::killdoubles() {
         lichanode* q = p->next;
         if (strugal(q->text, p->text)) {
             p->next = q->next;
+            if (q == tail) tail = p;
             delete[] q->text;
             freenode(q);
         } else {
@@ -261,6 +291,7 @@ void lichavo::maxunevide() {
         lichanode* q = p->next;
         if (p->text[0] == 0 && q->text[0] == 0) {
             p->next = q->next;
+            if (q == tail) tail = p;
             delete[] q->text;
             freenode(q);
         } else {
@@ -277,9 +308,7 @@ void lichavo::trikilldoubles() {
 // ---- Reading and finding ----
 
 char* lichavo::adr(short n) const {
-    if (n < 1) return nullptr;
-    lichanode* p = head;
-    for (int i = 1; p && i < n; i++) p = p->next;
+    lichanode* p = nodeat(head, n);
     return p ? p->text : nullptr;
 }
 
@@ -294,15 +323,15 @@ byte lichavo::notempty() const { return head ? 1 : 0; }
 
 short lichavo::trouvexact(const char* s) const {
     int n = 1;
-    for (lichanode* p = head; p; p = p->next, n++)
-        if (strugal(p->text, s ? s : "")) return toshort(n);
+    for (lichanode* p = head; p && n <= SHRT_MAX; p = p->next, n++)
+        if (strugal(p->text, s ? s : "")) return static_cast<short>(n);
     return 0;
 }
 
 short lichavo::trouvedeb(const char* s) const {
     int n = 1;
-    for (lichanode* p = head; p; p = p->next, n++)
-        if (debuli(p->text, s ? s : "")) return toshort(n);
+    for (lichanode* p = head; p && n <= SHRT_MAX; p = p->next, n++)
+        if (debuli(p->text, s ? s : "")) return static_cast<short>(n);
     return 0;
 }
 
@@ -328,17 +357,6 @@ byte lichavo::tribon() const {
 }
 
 // ---- Changing elements in place ----
-
-namespace {
-
-lichavo::lichanode* nodeat(lichavo::lichanode* head, short n) {
-    if (n < 1) return nullptr;
-    lichavo::lichanode* p = head;
-    for (int i = 1; p && i < n; i++) p = p->next;
-    return p;
-}
-
-}  // namespace
 
 void lichavo::modif(short n, const char* s) {
     lichanode* p = nodeat(head, n);
@@ -388,15 +406,68 @@ void lichavo::swap(short i, short j) {
 
 // ---- Order ----
 
+namespace {
+
+// An element to sort: its node and, for the plain order, its first sixteen bytes folded as that order
+// compares them, most significant first, so that most comparisons read no text.
+struct atrier {
+    unsigned long long debut, suite;
+    lichavo::lichanode* node;
+};
+
+// Eight bytes of s from offset at, folded, zeros after the end; fin tells whether the end was met.
+unsigned long long huitplies(const char* s, int at, bool& fin) {
+    unsigned long long k = 0;
+    for (int i = at; i < at + 8; i++) {
+        fin = fin || s[i] == 0;
+        k = (k << 8) | (fin ? 0u : static_cast<unsigned char>(carmaju(s[i])));
+    }
+    return k;
+}
+
+atrier pourtrier(lichavo::lichanode* p, short mode) {
+    atrier a{0, 0, p};
+    if (mode != 0) return a;
+    bool fin = false;
+    a.debut = huitplies(p->text, 0, fin);
+    if (!fin) a.suite = huitplies(p->text, 8, fin);
+    return a;
+}
+
+// 1 when a sorts before b in the plain order. Equal first sixteen bytes that hold the end of the text
+// (a zero last byte) are equal texts.
+bool avantplie(const atrier& a, const atrier& b) {
+    if (a.debut != b.debut) return a.debut < b.debut;
+    if (a.suite != b.suite) return a.suite < b.suite;
+    if ((a.suite & 0xFF) == 0) return false;
+    return plusgrandnor(a.node->text + 16, b.node->text + 16) == 2;
+}
+
+}  // namespace
+
+// Sorted insertion puts each element in front of the first earlier one that it does not sort after, so
+// the list ends ascending with equal elements in the reverse of their former order: that is a stable
+// sort of the reversed list, done here on an array in n log n comparisons instead of n squared.
 void lichavo::trialpha() {
     if (!head || !head->next) return;
-    lichavo work;
-    work.head = head;
-    head = nullptr;
-    while (work.head) zinsert(work.pop());
+    std::vector<atrier> v;
+    for (lichanode* p = head; p; p = p->next) v.push_back(pourtrier(p, trimode));
+    std::reverse(v.begin(), v.end());
+    if (trimode == 0)
+        std::stable_sort(v.begin(), v.end(), avantplie);
+    else if (trimode == 1)
+        std::stable_sort(v.begin(), v.end(), [this](const atrier& a, const atrier& b) {
+            return quigrand(a.node->text, b.node->text) == 2;
+        });
+    // The texts move, the chain stays: a chain walked in the order its nodes were made is walked fast.
+    std::vector<char*> t(v.size());
+    for (size_t i = 0; i < v.size(); i++) t[i] = v[i].node->text;
+    size_t i = 0;
+    for (lichanode* p = head; p; p = p->next) p->text = t[i++];
 }
 
 void lichavo::inversion() {
+    tail = head;
     lichanode* done = nullptr;
     while (head) {
         lichanode* next = head->next;
@@ -505,16 +576,40 @@ void lichavo::pardeuxkeep(lichadeuxfn fn) {
 
 void lichavo::mergeclean(lichavo& other) {
     if (&other == this || !other.head) return;
-    lichanode** link = &head;
-    while (*link) link = &(*link)->next;
-    *link = other.head;
-    other.head = nullptr;
+    if (tail)
+        tail->next = other.head;
+    else
+        head = other.head;
+    tail = other.tail;
+    other.head = other.tail = nullptr;
 }
 
 void lichavo::mergekeep(const lichavo& other) {
-    int count = other.effectif();
-    lichanode* p = other.head;
-    for (int i = 0; i < count; i++, p = p->next) padd(p->text);
+    // The copies end at other's last node as it stood: merging a list into itself doubles it once.
+    const lichanode* end = other.tail;
+    for (const lichanode* p = other.head; p; p = p->next) {
+        padd(p->text);
+        if (p == end) break;
+    }
+}
+
+void lichavo::movesi(lichavo& other, lichatestfn fn) {
+    lichanode** link = &head;
+    tail = nullptr;
+    while (lichanode* p = *link) {
+        if (&other != this && fn(p->text)) {
+            *link = p->next;
+            p->next = nullptr;
+            if (other.tail)
+                other.tail->next = p;
+            else
+                other.head = p;
+            other.tail = p;
+        } else {
+            tail = p;
+            link = &p->next;
+        }
+    }
 }
 
 void lichavo::moveitemto(lichavo& other, short n) {
@@ -529,6 +624,9 @@ void lichavo::swapwith(lichavo& other) {
     lichanode* t = head;
     head = other.head;
     other.head = t;
+    t = tail;
+    tail = other.tail;
+    other.tail = t;
 }
 
 void swaplicha(lichavo& a, lichavo& b) { a.swapwith(b); }
@@ -536,7 +634,7 @@ void swaplicha(lichavo& a, lichavo& b) { a.swapwith(b); }
 short lichaselec(short mode, lichavo& a, const lichavo& b, lichavo* c) {
     int count = 0;
     for (short n = a.effectif(); n >= 1; n--) {
-        bool held = b.trouvexact(a.adr(n)) > 0;
+        bool held = holds(b, a.adr(n));
         if (held != ((mode & 1) != 0)) continue;
         count++;
         char* copy = heapnew(a.adr(n));
@@ -587,26 +685,24 @@ void lichavo::setfromgskeep(const gstring& g) {
 // ---- With files ----
 
 byte lichavo::addfromfilebkill(const char* path) {
-    FILE* f = nullptr;
+    lecteurfichier f(path);
+    if (!f.ouvert()) return 0;
     byte eof = 0;
-    if (!openin(&f, path, &eof) || !f) return 0;
     while (!eof) {
-        char* line = heaplinput(f, &eof);
+        char* line = f.ligne(&eof);
         if (*line)
             zadd(line);
         else
             delete[] line;
     }
-    std::fclose(f);
     return 1;
 }
 
 byte lichavo::addfromfilebkeep(const char* path) {
-    FILE* f = nullptr;
+    lecteurfichier f(path);
+    if (!f.ouvert()) return 0;
     byte eof = 0;
-    if (!openin(&f, path, &eof) || !f) return 0;
-    while (!eof) zadd(heaplinput(f, &eof));
-    std::fclose(f);
+    while (!eof) zadd(f.ligne(&eof));
     return 1;
 }
 

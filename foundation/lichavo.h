@@ -10,6 +10,8 @@ class gstring;
 // Per-element callbacks: the element's text arrives in a gstring that the callback may change.
 typedef short (*lichaunefn)(gstring& g);
 typedef short (*lichadeuxfn)(gstring& a, gstring& b);
+// A test of one element's text: non-zero selects it.
+typedef byte (*lichatestfn)(const char* text);
 
 class lichavo {
 public:
@@ -21,6 +23,7 @@ public:
     lichanode* head;   // null when empty
     short trimode;     // 0 plain order, 1 natural order, other: every pair equal
     byte reserve;      // 0; unused
+    lichanode* tail;   // the last node, null when empty: appending takes constant time
 
     lichavo();
     ~lichavo();
@@ -56,6 +59,7 @@ public:
     // Pops into buf of room bytes; when the element does not fit, buf = "", the list is unchanged, 0.
     byte xpopto(char* buf, int room);
     void kill(short n);
+    void killnode(lichanode* node);    // removes the element of that node of this list, wherever it stands
     void killast();
     short killvides();
     void killdoubles();
@@ -63,8 +67,9 @@ public:
     void trikilldoubles();
 
     // Reading and finding.
+    // Positions are 16-bit: an element past 32,767 has none, and a search that finds it answers 0.
     char* adr(short n) const;          // null outside 1..count
-    short effectif() const;
+    short effectif() const;            // at most 32,767
     byte isempty() const;
     byte notempty() const;
     short trouvexact(const char* s) const;
@@ -82,7 +87,8 @@ public:
     void padding(short n, short w);
     void swap(short i, short j);
 
-    // Order.
+    // Order. The sort gives the order of sorted insertion of the elements taken from the front: ascending,
+    // equal elements in the reverse of their former order.
     void trialpha();
     void inversion();
     void inversion(short a, short b);
@@ -98,6 +104,7 @@ public:
     void mergeclean(lichavo& other);
     void mergekeep(const lichavo& other);
     void moveitemto(lichavo& other, short n);
+    void movesi(lichavo& other, lichatestfn fn);   // moves the elements that fn selects to other's end, in order
     void swapwith(lichavo& other);
 
     // With comma texts.

@@ -2,6 +2,9 @@
 #include "foundation/paralivo.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/commafields.h"
 #include "foundation/gstring.h"
@@ -19,6 +22,16 @@ int wrapadd(int a, int b) {
     return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
 }
 
+// The text folded as keys compare: ASCII letters upper-cased.
+std::string pliee(const char* s, size_t n) {
+    std::string k(s, n);
+    for (char& c : k) c = carmaju(c);
+    return k;
+}
+
+// A 16-bit position: past 32,767 a line has none.
+short positioncourte(int n) { return n > 32767 ? 0 : static_cast<short>(n); }
+
 }  // namespace
 
 paralivo::paralivo() { lichavo::clear(); }
@@ -29,30 +42,38 @@ void paralivo::clear() { lichavo::clear(); }
 
 // ---- By key ----
 
-short paralivo::xipara(const char* name) const {
+paralivo::lichanode* paralivo::lignede(const char* name, int* n) const {
     char* key = keytext(name);
-    short n = trouvedeb(key);
+    int k = 1;
+    lichanode* p = head;
+    for (; p && !debuli(p->text, key); p = p->next) k++;
     delete[] key;
-    return n;
+    if (n) *n = p ? k : 0;
+    return p;
 }
 
-byte paralivo::paramexiste(const char* name) const { return xipara(name) > 0 ? 1 : 0; }
+short paralivo::xipara(const char* name) const {
+    int n = 0;
+    lignede(name, &n);
+    return positioncourte(n);
+}
+
+byte paralivo::paramexiste(const char* name) const { return lignede(name, nullptr) ? 1 : 0; }
 
 short paralivo::conombre(const char* name) const {
     char* key = keytext(name);
-    short count = 0;
+    int count = 0;
     for (lichanode* p = head; p; p = p->next)
         if (debuli(p->text, key)) count++;
     delete[] key;
-    return count;
+    return static_cast<short>(count > 32767 ? 32767 : count);
 }
 
 void paralivo::setparam(const char* name, const char* value) {
-    short n = xipara(name);
     char* line = heapnew(name, "=", value);
-    if (n > 0) {
-        modif(n, line);
-        delete[] line;
+    if (lichanode* p = lignede(name, nullptr)) {
+        delete[] p->text;
+        p->text = line;
     } else {
         zinsert(line);
     }
@@ -71,22 +92,22 @@ void paralivo::addival(const char* name, int n) { setparam(name, vi(wrapadd(geti
 void paralivo::incremival(const char* name) { addival(name, 1); }
 
 void paralivo::killparam(const char* name) {
-    short n = xipara(name);
-    if (n > 0) kill(n);
+    if (lichanode* line = lignede(name, nullptr)) killnode(line);
 }
 
 short paralivo::getparam(gstring& out, const char* name) const {
-    short n = xipara(name);
-    if (n == 0) {
+    int n = 0;
+    lichanode* line = lignede(name, &n);
+    if (!line) {
         out.set("");
         return 0;
     }
     char* key = keytext(name);
-    char* value = heapnew(adr(n));
+    char* value = heapnew(line->text);
     debute(value, key);
     out.affect(value);
     delete[] key;
-    return n;
+    return positioncourte(n);
 }
 
 short paralivo::getbparam(gstring& out, const char* a, const char* b) const {
@@ -98,7 +119,7 @@ short paralivo::getbparam(gstring& out, const char* a, const char* b) const {
 
 int paralivo::getival(const char* name) const {
     gstring value;
-    if (getparam(value, name) == 0) return 0;
+    getparam(value, name);
     return depilint(value.text);
 }
 
@@ -170,9 +191,36 @@ void paralivo::killtoudata(const char* value) {
 }
 
 void paralivo::giveall(const char* prefix, lichavo& list) const {
-    short count = effectif();
-    lichanode* p = head;
-    for (short i = 0; i < count; i++, p = p->next) list.padd(prefix, p->text);
+    // The copies end at this list's last node as it stood, so giving a list to itself ends.
+    const lichanode* end = tail;
+    for (const lichanode* p = head; p; p = p->next) {
+        list.padd(prefix, p->text);
+        if (p == end) break;
+    }
+}
+
+// A line belongs to a name without "=" exactly when the text between its leading blanks and its first "="
+// is that name, ASCII case ignored; a name holding "=" is looked up on its own.
+void paralivo::premieres(paralivo& out, const lichavo& names) const {
+    std::unordered_set<std::string> wanted;
+    std::vector<const char*> others;
+    for (const lichanode* n = names.head; n; n = n->next) {
+        if (std::strchr(n->text, '='))
+            others.push_back(n->text);
+        else
+            wanted.insert(pliee(n->text, std::strlen(n->text)));
+    }
+    for (const lichanode* p = head; p && !wanted.empty(); p = p->next) {
+        const char* s = sansblancsdeb(p->text);
+        const char* eq = std::strchr(s, '=');
+        if (!eq) continue;
+        auto it = wanted.find(pliee(s, static_cast<size_t>(eq - s)));
+        if (it == wanted.end()) continue;
+        out.padd(p->text);
+        wanted.erase(it);
+    }
+    for (const char* name : others)
+        if (const lichanode* line = lignede(name, nullptr)) out.padd(line->text);
 }
 
 void paralivo::tdire(const char*) const {}

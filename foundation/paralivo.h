@@ -13,7 +13,8 @@ public:
     void clear();
 
     // By key: a line belongs to name when, after its leading blanks, it begins with name + "="
-    // (ASCII case ignored); the first such line counts.
+    // (ASCII case ignored); the first such line counts, wherever it stands. Its 16-bit position is 0
+    // past 32,767 lines: the value is still that line's.
     short xipara(const char* name) const;
     byte paramexiste(const char* name) const;
     short conombre(const char* name) const;
@@ -39,5 +40,11 @@ public:
     void merge(const lichavo& other);
     void killtoudata(const char* value);
     void giveall(const char* prefix, lichavo& list) const;
+    // out receives the first line of each of the names that has one, in this list's order: one walk,
+    // after which reading those keys from out gives what reading them here gives.
+    void premieres(paralivo& out, const lichavo& names) const;
     void tdire(const char* title) const;
+
+private:
+    lichanode* lignede(const char* name, int* n) const;   // the key's first line and its 1-based place
 };

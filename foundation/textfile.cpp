@@ -118,53 +118,132 @@ static bool memesoctets(const char* a, const char* b)
 
 // ---------------------------------------------------------------- reading
 
-char* heaplinputrois(FILE* handle, byte* eof, const char* deftext)
+namespace {
+
+// A stream read byte by byte through the runtime.
+struct flotoctets {
+    FILE* f;
+    int get() { return f != nullptr ? getc(f) : EOF; }
+    void unget(int c) { ungetc(c, f); }
+};
+
+// The text read so far in a growing buffer: 125 bytes first, steps of 100 bytes for ordinary lines,
+// growth by half for long ones so that reading stays linear.
+struct lignetravail {
+    char*& buf;
+    int& room;
+    int len;
+    void add(char c) {
+        if (len + 1 >= room) {
+            int bigger = room < 4000 ? room + 100 : room + room / 2;
+            char* b = new char[bigger];
+            memcpy(b, buf, (size_t)len);
+            delete[] buf;
+            buf = b;
+            room = bigger;
+        }
+        buf[len++] = c;
+    }
+};
+
+// One line of the source: ends at CR, LF, CR LF or LF CR; at the end of the source before any byte, the
+// default text and *eof = 1; a NUL ends the text; trailing blanks (the space only) are cut.
+template <class Source>
+char* lireligne(Source& src, char*& buf, int& room, byte* eof, const char* deftext)
 {
-    int mark = 120;
-    char* buf = new char[mark + 5];
-    int len = 0;
+    lignetravail w{buf, room, 0};
     bool end = false;
     for (;;) {
-        int c = handle != nullptr ? getc(handle) : EOF;
+        int c = src.get();
         if (c == EOF) {
             end = true;
             break;
         }
         if (c == '\r' || c == '\n') {
-            int d = getc(handle);
+            int d = src.get();
             int pair = c == '\r' ? '\n' : '\r';
-            if (d != pair && d != EOF) ungetc(d, handle);
+            if (d != pair && d != EOF) src.unget(d);
             break;
         }
-        buf[len++] = (char)c;
-        if (len > mark) {
-            // Steps of 100 bytes for ordinary lines; long lines grow by half so reading stays linear.
-            mark += mark < 4000 ? 100 : mark / 2;
-            char* bigger = new char[mark + 5];
-            memcpy(bigger, buf, (size_t)len);
-            delete[] buf;
-            buf = bigger;
-        }
+        w.add((char)c);
     }
-    buf[len] = 0;
+    buf[w.len] = 0;
     const char* text = buf;
-    if (end && len == 0) {
+    if (end && w.len == 0) {
         text = deftext != nullptr ? deftext : "";
         if (eof != nullptr) *eof = 1;
     }
-    // A NUL inside the line ends the text; trailing blanks (the space only) are cut.
     size_t n = strlen(text);
     while (n > 0 && text[n - 1] == ' ') n--;
     char* result = new char[n + 1];
     memcpy(result, text, n);
     result[n] = 0;
-    delete[] buf;
     return result;
+}
+
+}  // namespace
+
+char* heaplinputrois(FILE* handle, byte* eof, const char* deftext)
+{
+    int room = 125;
+    char* buf = new char[room];
+    flotoctets src{handle};
+    char* r = lireligne(src, buf, room, eof, deftext);
+    delete[] buf;
+    return r;
 }
 
 char* heaplinput(FILE* handle, byte* eof)
 {
     return heaplinputrois(handle, eof, "");
+}
+
+lecteurfichier::lecteurfichier(const char* path, int bloc)
+    : fichier(path != nullptr ? fopen(path, "rb") : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
+      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), travail(new char[125]), place(125)
+{
+}
+
+lecteurfichier::~lecteurfichier()
+{
+    if (fichier != nullptr) fclose(fichier);
+    delete[] tampon;
+    delete[] travail;
+}
+
+byte lecteurfichier::ouvert() const
+{
+    return fichier != nullptr ? 1 : 0;
+}
+
+int lecteurfichier::get()
+{
+    if (pos == fin) {
+        fin = fichier != nullptr ? (int)fread(tampon, 1, (size_t)taille, fichier) : 0;
+        pos = 0;
+        if (fin <= 0) {
+            fin = 0;
+            return EOF;
+        }
+    }
+    return (unsigned char)tampon[pos++];
+}
+
+void lecteurfichier::unget(int)
+{
+    if (pos > 0) pos--;
+}
+
+char* lecteurfichier::ligne(byte* eof)
+{
+    char* r = lireligne(*this, travail, place, eof, "");
+    // A very long line's buffer is not kept for the lines after it.
+    if (place > 65536) {
+        delete[] travail;
+        travail = new char[125];
+        place = 125;
+    }
+    return r;
 }
 
 // ---------------------------------------------------------------- writing

@@ -21,6 +21,28 @@ byte recopier(const char* from, const char* to);            // whole-file copy, 
 char* heaplinputrois(FILE* handle, byte* eof, const char* deftext);
 char* heaplinput(FILE* handle, byte* eof);
 
+// A whole file read line by line, in blocks: the lines and the end-of-file rule of heaplinput, without
+// a library call per byte. The block size only matters to the tests.
+class lecteurfichier {
+public:
+    explicit lecteurfichier(const char* path, int bloc = 65536);
+    ~lecteurfichier();
+    lecteurfichier(const lecteurfichier&) = delete;
+    lecteurfichier& operator=(const lecteurfichier&) = delete;
+
+    byte ouvert() const;           // 1 when the file opened
+    char* ligne(byte* eof);        // as heaplinput: a new heap string; *eof becomes 1 at the end
+    int get();                     // the next byte, EOF at the end
+    void unget(int c);             // puts back the byte just taken
+
+private:
+    FILE* fichier;
+    char* tampon;
+    int taille, pos, fin;
+    char* travail;                 // the line being read, kept from line to line
+    int place;
+};
+
 // Writing. Each returns 1 when every byte reached the stream, 0 otherwise (also for a null handle).
 byte ecriligz(short withend, FILE* handle, const char* text);
 byte ecriligz(short withend, FILE* handle, const char* a, const char* b);

@@ -1,4 +1,4 @@
-// Fuzz target: a play-state string read into a fixed grid of two hexagons with givens, then written back.
+// Fuzz target: a play-state string read into a small grid with givens or a built-in grid, then written back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/grid.h"
+#include "foundation/lichavo.h"
+#include "shell/catalogue.h"
 
 namespace {
 
@@ -23,9 +25,27 @@ void buildgrid(clagririvu& g) {
     g.setniveau(85);
 }
 
+// The built-in grids, as the catalogue loader splits their definition lines.
+const char* const builtin[] = {"1814-13", "1803-27", "1904-2", "1805-10", "1728-1",
+                               "1251-1",  "1251-2",  "1251-3", "1222-65", "1239-1"};
+const int nbuiltin = sizeof builtin / sizeof builtin[0];
+lichavo builtindefs[nbuiltin];
+short builtinlevels[nbuiltin];
+
+// Grid 0 is the small grid; grid k the built-in grid k at a level code of its own.
+void buildgrid(clagririvu& g, int grid) {
+    if (grid == 0) {
+        buildgrid(g);
+        return;
+    }
+    static const short codes[7] = {75, 80, 85, 90, 95, 100, 120};
+    g.setfromgrivecdef(builtindefs[grid - 1]);
+    g.setniveau(codes[builtinlevels[grid - 1] % 7]);
+}
+
 // Loads the grid as the game does: read the string, then prepare the first paint.
-void load(clagririvu& g, const char* state) {
-    buildgrid(g);
+void load(clagririvu& g, int grid, const char* state) {
+    buildgrid(g, grid);
     g.setactudatabis(state);
     g.debutdaffichagrille();
     must(_listepossuval.isempty());
@@ -41,13 +61,26 @@ void load(clagririvu& g, const char* state) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     globinitvocalcul();
+    for (int k = 0; k < nbuiltin; k++) {
+        _ligridef.clear();
+        must(grilledef(builtin[k]) == 1);
+        builtinlevels[k] = _nigridef;
+        for (const lichavo::lichanode* p = _ligridef.head; p; p = p->next) decoupeligridef(p->text, builtindefs[k]);
+    }
+    _ligridef.clear();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A first byte below 11 chooses the grid (0 the small one); any other input is a state of the small grid.
+    int grid = size > 0 && data[0] <= nbuiltin ? data[0] : 0;
+    if (size > 0 && data[0] <= nbuiltin) {
+        data++;
+        size--;
+    }
     std::string state(reinterpret_cast<const char*>(data), size);   // a NUL inside ends the text
     clagririvu g;
-    load(g, state.c_str());
+    load(g, grid, state.c_str());
 
     gstring written, other;
     g.getactudata(3, written);
@@ -57,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The written string loads into a fresh grid as the same state.
     clagririvu again;
-    load(again, written.adr());
+    load(again, grid, written.adr());
     gstring rewritten;
     again.getactudata(3, rewritten);
     must(strcmp(written.adr(), rewritten.adr()) == 0);

@@ -1,5 +1,6 @@
 // Drawing settings: the colour presets, the cell background and value-character rules, the current
-// device and the position-record reader.
+// device, the position-record reader, the rules pages' pens and brushes, the highlight of a clicked
+// hexagon and the grid setter.
 #include "shell/drawsettings.h"
 
 #include <cstring>
@@ -8,8 +9,11 @@
 #include "foundation/drawcalc.h"
 #include "foundation/shortcontainers.h"
 #include "shell/appstate.h"
+#include "shell/catalogue.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
 #include "shell/playcontroller.h"
+#include "shell/userparams.h"
 #include "shell/windowshape.h"
 
 // Start values are the live colours; the presets write them again at start-up.
@@ -168,3 +172,63 @@ void depilexya(short* x, short* y, short* a, short divisor, char* text) {
 void deviceinfo(HDC, const char*) {}
 
 void traquinfo(HDC) {}
+
+void reglebrosse(int colour) {
+    _reglebrocou = colour;
+    _pdevactu->setcreabrosse(colour);
+}
+
+void reglecrayon(short width, int colour) {
+    _reglecraycou = colour;
+    _pdevactu->setgeocrayonpix(width, colour);
+}
+
+void reglecrayomilli(float width, int colour) {
+    _reglecraycou = colour;
+    _pdevactu->setgeocrayonmilli(width, colour);
+}
+
+void hexaplacer(short n, int colour) {
+    clagripage& g = _grilleram[0];
+    if (n < 1 || n > g.nbhexas + 50) return;
+    _pdevactu->transpabrosse();
+    // A width counted in cells of 40 px but given in millimetres: 1 mm for every cell size in play.
+    short w = (short)(g.sizepx / 40);
+    reglecrayomilli((float)(w < 1 ? 1 : w), colour);
+    g.fautunelivopoint();
+    const char* path = g.nompoint(n);
+    short size = (short)(_pdevactu->apixtommx(g.sizepx) + 0.5f);
+    reglerivumm((short)g.posx, (short)g.posy, path, size);
+}
+
+void reglerivumm(short x, short y, const char* path, short) {
+    reglerivupix(_pdevactu->ammxtopix(x), _pdevactu->ammytopix(y), path, _ptgriactu->sizepx);
+}
+
+void reglerivupix(short x, short y, const char* path, short) {
+    short p = _ptgriactu->sizepx;
+    short px = 0, py = 0;
+    _ptgriactu->giveposipoint(path, px, py);
+    px = (short)(px + x);
+    py = (short)(py + y);
+    if (_ptgriactu->displaymode == 8)
+        _pdevactu->devecerclepix(px, py, (short)(0.88 * p + 0.5));
+    else
+        _pdevactu->devehexagopix(px, py, 0, p);
+}
+
+void reglegrille(short x, short y, short angle, const char* id, short size, short, byte novalues) {
+    grilleload(1, id);
+    settaillegrille(1, _pdevactu->ammxtopix(size));
+    _griscontour = 0x000000;
+    _grischiffrefixe = _grischiffrejoue = 0xff0000;
+    _grisfondcase = 0xffffff;
+    _grisinterne = 0xff9999;
+    clagripage& g = _grilleram[1];
+    g.setangle(angle);
+    g.setallpos(x, y, 115, y, 120, y);
+    _grivide = novalues;
+    g.dessingrifond(*_pdevactu, 0, 0, 0xff00ff);
+    g.dessingrifin(*_pdevactu, 0, 0, 0xff00ff);
+    g.setallpos(0, 0, 0, 0, 0, 0);
+}

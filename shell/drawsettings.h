@@ -70,12 +70,12 @@ void screeninfo(cladevout& device, HDC dc, const char* name);
 void deviceinfo(HDC dc, const char* name);   // no effect
 void traquinfo(HDC dc);                      // no effect
 
-// Pens and brushes on the current device (Windows build only).
+// Pens and brushes on the current device.
 void reglebrosse(int colour);
 void reglecrayon(short width, int colour);        // pixels
 void reglecrayomilli(float width, int colour);    // millimetres
 
-// Hexagon highlight on the current device (Windows build only): the outline around lattice point n of
+// Hexagon highlight on the current device: the outline around lattice point n of
 // slot 0's grid, 1 mm wide; nothing outside 1..(hexagon count + 50).
 void hexaplacer(short n, int colour);
 // The hexagon (a circle in display mode 8) of the current grid's pixel size around the lattice point
@@ -83,5 +83,5 @@ void hexaplacer(short n, int colour);
 void reglerivumm(short x, short y, const char* path, short size);
 void reglerivupix(short x, short y, const char* path, short size);
 // Draws built-in grid id in slot 1 on the current device with the print colours: cells of size mm, turned
-// by angle, at (x, y) mm; novalues leaves the values out; the sixth argument is not read (Windows build only).
+// by angle, at (x, y) mm; novalues leaves the values out; the sixth argument is not read.
 void reglegrille(short x, short y, short angle, const char* id, short size, short sixth, byte novalues);

@@ -86,10 +86,10 @@ public:
     char* recupparam(const char* name) const;   // heap text, "" when neither list has the key
     void tdire() const;
 
-    // The player's pencil-mark digits of one cell on the current device (Windows build only).
+    // The player's pencil-mark digits of one cell on the current device.
     void affipossofuser(short cell);
 
-    // The two drawing passes on a device (Windows build only). The background pass draws the cell fills
+    // The two drawing passes on a device. The background pass draws the cell fills
     // and borders and the holes, and opens a drawing bracket (origin pushed, _grillant, hourglass) that
     // the finishing pass, which draws values, marks, dots, lines, outline and arrows, closes.
     void dessingrifond(cladevout& dev, short solution, int linkcolour, int colour2);
@@ -100,8 +100,7 @@ public:
     void dessincontourtritop(short slot, short solution, short width, int colour);
 };
 
-// One character at the centre of a cell of grid, at page's digit size times scale (Windows build only);
-// slot is not read.
+// One character at the centre of a cell of grid, at page's digit size times scale; slot is not read.
 void grichiffroulettres(short slot, clagripage* page, clagririvu* grid, cladevout& dev, int colour, short cell,
                         char character, float scale, short angle);
 

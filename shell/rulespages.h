@@ -6,11 +6,12 @@
 
 // Font face of regletexte; the text colour is _reglecraycou, the colour of the last rules pen
 // (drawsettings.h). The page shown and its bounds are in appstate.h, the client size of rules mode
-// (_fenetreglewid x _fenetreglehgt) in windowshape.h, the nine pictures in foundation/win_drawobjects.h.
+// (_fenetreglewid x _fenetreglehgt) in windowshape.h, the nine pictures in foundation/drawobjects.h.
 extern gstring _reglepoli;
 
-// Drawing on the window device (Windows build only).
-// Paint step of rules mode: the buttons of the mode, page _reglepage, then the grid's values shown again.
+// Drawing on the window device.
+// Paint step of rules mode (Windows build only, beside the other paint steps): the buttons of the mode,
+// page _reglepage, then the grid's values shown again.
 void wpaintpagederegle();
 // Page k (1..9): cyan background, picture k stretched over the client area (loaded on its first display
 // and kept), the page's texts and its number. Any other k draws the background and the number only.

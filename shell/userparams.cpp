@@ -98,6 +98,23 @@ static void lisetat(const paralivo& p, short n, gstring& out) {
     }
 }
 
+// A blank in a play state reads as an empty cell, as "G" does; as a blank it would be cut where a chunk
+// of the next save begins or ends.
+static void blancsvides(gstring& etat) { charemplace(etat.text, ' ', 'G'); }
+
+// Every key that the reading looks up.
+static void clesutiles(lichavo& names) {
+    static const char* const settings[] = {"ver", "gri", "top", "left", "lng", "cviz", "chro", "tca"};
+    for (const char* k : settings) names.padd(k);
+    for (short n = 1; n <= _grinombre; n++) {
+        for (char letter = 'A'; letter < 'A' + chunkmax; letter++) {
+            char end[3] = {':', letter, 0};
+            names.padd("gv", vi(n), end);
+        }
+        names.padd("tps", vi(n));
+    }
+}
+
 // A value read as short when it lies in 1..32767, else 0.
 static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
 
@@ -111,10 +128,15 @@ void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
-    paralivo p;
-    byte lu = p.addfromfilebkill(_fidemopara.text);
+    paralivo all;
+    byte lu = all.addfromfilebkill(_fidemopara.text);
     if (lu) {
-        p.trialpha();
+        all.trialpha();
+        // The keys' lines taken in one walk: a long file is not walked once per key.
+        paralivo p;
+        lichavo names;
+        clesutiles(names);
+        all.premieres(p, names);
         // Everything is decoded and checked first, then installed.
         int version = p.getival("ver");
         int g = p.getival("gri");
@@ -125,15 +147,14 @@ void getparamuser() {
         byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
         int tca = p.getival("tca");
         lichavo usr;
-        // Walked by node: a file may hold more lines than a 16-bit position counts.
-        for (lichavo::lichanode* q = p.head; q; q = q->next)
-            if (ligneusr(q->text)) usr.padd(q->text);
+        all.movesi(usr, ligneusr);
         short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
         lichavo etats;
         int secondes[6] = {0, 0, 0, 0, 0, 0};
         gstring etat;
         for (short n = 1; n <= nbetats; n++) {
             lisetat(p, n, etat);
+            blancsvides(etat);
             etats.padd(etat.text);
             if (n <= chronomax()) {
                 int s = p.getival(gstring().set("tps", vi(n)));
@@ -145,6 +166,7 @@ void getparamuser() {
             p.getparam(ancien, "gri");
             dummydepile(ancien.text, 1);
             translatold(ancien.text, "1234560", "ABCDEFG");
+            blancsvides(ancien);
             if (ancien.len() > etatmax) ancien.set("");
         }
 
@@ -155,7 +177,7 @@ void getparamuser() {
         _cavipozerini = cviz;
         _avechrono = chro;
         _liguser.clear();
-        _liguser.mergekeep(usr);
+        _liguser.mergeclean(usr);
         if (tca > 0 && tca != _taillechoisie)
             _taillechoisie = taillenviron(tca <= 32767 ? static_cast<short>(tca) : 32767);
         settailleprin(_taillechoisie);

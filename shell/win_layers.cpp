@@ -4,6 +4,8 @@
 #include "foundation/win_drawobjects.h"
 #include "shell/appstate.h"
 #include "shell/buttons.h"
+#include "shell/gridpasses.h"
+#include "shell/rulespages.h"
 #include "shell/windowproc.h"
 
 HBITMAP _fenetrefond = nullptr;
@@ -110,6 +112,12 @@ void killfenetrefond() {
 }
 
 void wpaintgrillajouer() { boutaffiches(); }
+
+void wpaintpagederegle() {
+    boutaffiches();
+    pagereglaffi(_reglepage);
+    _grivide = 0;
+}
 
 int lancerunpaint(HWND window) {
     int r = RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);

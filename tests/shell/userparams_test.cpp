@@ -20,53 +20,9 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 #include "tests/foundation/scratchfiles.h"
+#include "tests/shell/userparams_testing.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
-
-class UserParams : public ScratchDirTest {
-protected:
-    UserParams() : ScratchDirTest("userparams_") {}
-    void SetUp() override {
-        ScratchDirTest::SetUp();
-        settickssource(readfake);
-        faketicks = 1000;
-        _grinombre = 5;
-        _goodname.set("Prog5");
-        _fidemopara.set((root + "/Prog5.TXT").c_str());
-        _globish = 0;
-        _prinleft = _printop = 60;
-        _taillechoisie = 40;
-        _avechrono = 1;
-        _cavipozerini = 0;
-        _grillenjeu = 1;
-        _valuseram.clear();
-        _liguser.clear();
-        for (durelapsed& c : _resolutime) c.clear();
-    }
-    void TearDown() override {
-        settickssource(nullptr);
-        _valuseram.clear();
-        _liguser.clear();
-        _taillechoisie = 40;
-        _avechrono = 1;
-        _globish = 0;
-        ScratchDirTest::TearDown();
-    }
-    std::string path() const { return _fidemopara.text; }
-    void writelines(const std::vector<std::string>& lines) {
-        std::string s;
-        for (const std::string& l : lines) s += l + "\r\n";
-        putfile(path(), s);
-    }
-    static std::string state(short n) {
-        gstring g;
-        grilluserfromram(g, n);
-        return g.text;
-    }
-};
 
 TEST_F(UserParams, WritesEveryLineInItsOrder) {
     needcompidate();
@@ -238,7 +194,7 @@ TEST_F(UserParams, OldFormatGivesThePlayStateOfTheGridInPlay) {
     writelines({"gri=9,  0011"});
     getparamuser();
     EXPECT_EQ(_grillenjeu, 5);
-    EXPECT_EQ(state(5), "  GGAA");
+    EXPECT_EQ(state(5), "GGGGAA") << "the blanks after the comma are empty cells";
     writelines({"ver=1", "gri=2," + std::string(2000, '1')});
     getparamuser();
     EXPECT_EQ(state(2), "");

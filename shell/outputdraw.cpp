@@ -1,30 +1,35 @@
-// The output device's pens, brushes, lines, polygons, curves, ellipses and text on the Windows GDI.
-#include <windows.h>
-
+// The output device's pens, brushes, lines, polygons, curves, ellipses and text: device coordinates (y up,
+// from the local origin) turned into window pixels and drawn through the device's back end.
 #include "shell/outputdevice.h"
 
 #include "engine/lattice.h"
-#include "foundation/win_drawobjects.h"
-
-static_assert(sizeof(ybpoint) == sizeof(POINT), "point lists are handed to GDI as they are");
-static_assert(sizeof(devbrushdesc) == sizeof(LOGBRUSH), "the pen's brush description");
+#include "foundation/drawobjects.h"
+#include "shell/outputsurface.h"
 
 namespace {
 
-const int nofill = 0x01F2F3F4; // the colour that stands for no fill
+const int nofill = 0x01F2F3F4;  // the colour that stands for no fill
+const unsigned brushsolid = 0;  // the platform's solid brush style
+
+// The n points placed at (x, y) from the local origin, as window pixels; the caller releases the array.
+ybpoint *windowpoints(const cladevout &d, short x, short y, const ybpoint *pts, short n) {
+    ybpoint *win = new ybpoint[n];
+    for (short i = 0; i < n; i++) {
+        win[i].x = d.locx + x + pts[i].x;
+        win[i].y = d.locy - (y + pts[i].y);
+    }
+    return win;
+}
 
 } // namespace
 
 // ---- Pens and brushes ----
 
 void cladevout::setgeocrayonpix(short w, int colour) {
-    penbrush.style = BS_SOLID;
+    penbrush.style = brushsolid;
     penbrush.colour = static_cast<unsigned>(colour);
     penbrush.hatch = 0;
-    LOGBRUSH lb = {penbrush.style, static_cast<COLORREF>(penbrush.colour), penbrush.hatch};
-    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                            static_cast<DWORD>(w), &lb, 0, nullptr);
-    _moncrayon.set(hdc, pen);
+    _moncrayon.set(hdc, surfcrayongeo(penbrush, w));
 }
 
 void cladevout::setgeocrayonmilli(float w, int colour) {
@@ -32,15 +37,14 @@ void cladevout::setgeocrayonmilli(float w, int colour) {
 }
 
 void cladevout::setcosmecrayon(int style, int colour) {
-    penbrush.style = BS_SOLID;
+    penbrush.style = brushsolid;
     penbrush.colour = static_cast<unsigned>(colour);
     penbrush.hatch = 0;
-    LOGBRUSH lb = {penbrush.style, static_cast<COLORREF>(penbrush.colour), penbrush.hatch};
-    _moncrayon.set(hdc, ExtCreatePen(static_cast<DWORD>(style), 1, &lb, 0, nullptr));
+    _moncrayon.set(hdc, surfcrayoncosme(penbrush, style));
 }
 
 void cladevout::setcreabrosse(int colour) {
-    _mabrosse.set(hdc, CreateSolidBrush(static_cast<COLORREF>(colour)));
+    _mabrosse.set(hdc, surfbrosse(colour));
 }
 
 void cladevout::setcreabrossoktran(int colour) {
@@ -51,14 +55,13 @@ void cladevout::setcreabrossoktran(int colour) {
 }
 
 void cladevout::transpabrosse() {
-    _mabrosse.set(hdc, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    _mabrosse.set(hdc, surfbrossecreuse());
 }
 
 // ---- Lines, shapes and curves: device point (x, y) is window pixel (locx + x, locy - y) ----
 
 void cladevout::atrasegpur(short x1, short y1, short x2, short y2) {
-    MoveToEx(hdc, locx + x1, locy - y1, nullptr);
-    LineTo(hdc, locx + x2, locy - y2);
+    surfligne(hdc, locx + x1, locy - y1, locx + x2, locy - y2);
 }
 
 void cladevout::devepplignepix(short x1, short y1, short x2, short y2) {
@@ -67,33 +70,25 @@ void cladevout::devepplignepix(short x1, short y1, short x2, short y2) {
 
 void cladevout::devepolygopix(short x, short y, const ybpoint *pts, short n) {
     if (pts == nullptr || n <= 0) return;
-    POINT *win = new POINT[n];
-    for (short i = 0; i < n; i++) {
-        win[i].x = locx + x + pts[i].x;
-        win[i].y = locy - (y + pts[i].y);
-    }
-    Polygon(hdc, win, n);
+    ybpoint *win = windowpoints(*this, x, y, pts, n);
+    surfpolygone(hdc, win, n);
     delete[] win;
 }
 
 void cladevout::devecourbezierpix(const ybpoint *pts, short n) {
     if (pts == nullptr || n <= 0) return;
-    POINT *win = new POINT[n];
-    for (short i = 0; i < n; i++) {
-        win[i].x = locx + pts[i].x;
-        win[i].y = locy - pts[i].y;
-    }
+    ybpoint *win = windowpoints(*this, 0, 0, pts, n);
     if (n % 3 == 1)
-        PolyBezier(hdc, win, static_cast<DWORD>(n));
+        surfbezier(hdc, win, n);
     else
-        Polyline(hdc, win, n);
+        surfpolyligne(hdc, win, n);
     delete[] win;
 }
 
 void cladevout::devellipsepix(short x, short y, short rx, short ry) {
     int cx = locx + x;
     int cy = locy - y;
-    Ellipse(hdc, cx - rx, cy - ry, cx + rx, cy + ry);
+    surfellipse(hdc, cx - rx, cy - ry, cx + rx, cy + ry);
 }
 
 void cladevout::devecerclepix(short x, short y, short r) {
@@ -111,7 +106,7 @@ void cladevout::devecerclemm(float x, float y, float r) {
 void cladevout::deverondrect(short x, short y, short w, short h, short r) {
     int cx = locx + x;
     int cy = locy - y;
-    RoundRect(hdc, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, r, r);
+    surfrondrect(hdc, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, r);
 }
 
 void cladevout::devesegmentpix(short x, short y, short angle, short len, char centred) {

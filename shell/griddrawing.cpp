@@ -1,13 +1,11 @@
 // The two drawing passes of a grid placed on a device: background (fills, borders, holes) and finishing
-// (values, marks, dots, inner lines, outline and its frame, scroll arrows), drawn with GDI.
-#include <windows.h>
-
+// (values, marks, dots, inner lines, outline and its frame, scroll arrows), drawn on the output device.
 #include <cstring>
 
 #include "engine/topology.h"
 #include "foundation/commafields.h"
 #include "foundation/scalars.h"
-#include "foundation/win_drawobjects.h"
+#include "foundation/drawobjects.h"
 #include "shell/appstate.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
@@ -239,7 +237,7 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
                     if (n > 0 && n < i) cur.atrasegpur(cx, cy, getcacentrix(n), getcacentry(n));
                 }
                 cur.devecerclepix(cx, cy, 4);
-            } else if (_mode != 5 && casestvide(i)) {
+            } else if (_mode != mo_regles && casestvide(i)) {
                 affipossofuser(i);
             }
         }

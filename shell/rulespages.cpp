@@ -1,11 +1,8 @@
-// Rules pages drawn with GDI: the cyan background, the stretched picture, the texts and the page number.
-#include <windows.h>
-
+// Rules pages: the cyan background, the stretched picture, the texts and the page number.
+#include "foundation/drawobjects.h"
 #include "foundation/scalars.h"
 #include "foundation/unscramble.h"
-#include "foundation/win_drawobjects.h"
 #include "shell/appstate.h"
-#include "shell/buttons.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
@@ -117,12 +114,6 @@ void corps(const corpsregle& c) {
 
 } // namespace
 
-void wpaintpagederegle() {
-    boutaffiches();
-    pagereglaffi(_reglepage);
-    _grivide = 0;
-}
-
 void pagereglaffi(short k) {
     bondevactu();
     cladevout& dev = *_pdevactu;
@@ -140,7 +131,7 @@ void pagereglaffi(short k) {
     if (k >= 1 && k <= 9) {
         claminibitmap& image = *kImages[k - 1];
         // A picture that fails to load is tried again on the next paint of its page.
-        if (!image.loaded) image.loadbmpressource(k, GetModuleHandleA(nullptr));
+        if (!image.loaded) image.loadbmpressource(k, moduleprogramme());
         image.stretchblt(dev.hdc, 0, 0, _fenetreglewid, _fenetreglehgt, 0, 0, 0, 0);
     }
     pageregledef(k);

@@ -1,7 +1,5 @@
-// The player's pencil-mark digits of one cell, written with GDI on the current device.
-#include <windows.h>
-
-#include "foundation/win_drawobjects.h"
+// The player's pencil-mark digits of one cell, written on the current device.
+#include "foundation/drawobjects.h"
 #include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"

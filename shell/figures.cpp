@@ -1,11 +1,10 @@
 // The output device's special figures: registered sign, millimetre forms, arrows, pyramids, bitmap box,
-// bar code, frames, page fill, sheet preview and the word logo, on the Windows GDI.
-#include <windows.h>
-
+// bar code, frames, page fill, sheet preview and the word logo.
 #include "shell/outputdevice.h"
 
+#include "foundation/drawobjects.h"
 #include "foundation/rectangle.h"
-#include "foundation/win_drawobjects.h"
+#include "shell/outputsurface.h"
 
 // ---- Registered sign and test circle ----
 
@@ -104,12 +103,9 @@ void cladevout::devepyrapix(short x, short y, short w, short d, short n, short s
     int hw = w / 2;
     int big = hw + n * d;
     int hgt = n * s;
-    POINT outline[5] = {{gx - hw, gy}, {gx + hw, gy}, {gx + big, gy + hgt}, {gx - big, gy + hgt}, {gx - hw, gy}};
-    Polyline(hdc, outline, 5);
-    for (int i = 1; i < n; i++) {
-        MoveToEx(hdc, gx - (hw + i * d), gy + i * s, nullptr);
-        LineTo(hdc, gx + (hw + i * d), gy + i * s);
-    }
+    ybpoint outline[5] = {{gx - hw, gy}, {gx + hw, gy}, {gx + big, gy + hgt}, {gx - big, gy + hgt}, {gx - hw, gy}};
+    surfpolyligne(hdc, outline, 5);
+    for (int i = 1; i < n; i++) surfligne(hdc, gx - (hw + i * d), gy + i * s, gx + (hw + i * d), gy + i * s);
 }
 
 namespace {
@@ -176,9 +172,9 @@ void cladevout::devecodebarre(float x, float y, float a, float b, const char *wi
             setgeocrayonpix(1, colour);
             setcreabrosse(colour);
             if (along)
-                Rectangle(hdc, pos, cy - t, pos + len, cy + t);
+                surfrectangle(hdc, pos, cy - t, pos + len, cy + t);
             else
-                Rectangle(hdc, cx - t, pos - len, cx + t, pos);
+                surfrectangle(hdc, cx - t, pos - len, cx + t, pos);
         }
         pos += along ? len : -len;
         colour = colour == 0 ? 0xFFFFFF : 0x000000;
@@ -199,7 +195,7 @@ void cladevout::colorepage(int c) {
     if (!_sortimprim && !_sortiebmp) return;
     setcreabrosse(c);
     setgeocrayonpix(1, _dessinsanscadre ? c : 0x0000FF);
-    Rectangle(hdc, 0, 0, feuillewpx, feuillehpx);
+    surfrectangle(hdc, 0, 0, feuillewpx, feuillehpx);
 }
 
 void cladevout::feuillecran(short guides) {
@@ -237,7 +233,7 @@ void cladevout::feuillecran(short guides) {
         break;
     }
     byte printing = _sortimprim || _sortiebmp;
-    if (!(_dessinsanscadre && printing)) Rectangle(hdc, centrex - hx, centrey - hy, centrex + hx, centrey + hy);
+    if (!(_dessinsanscadre && printing)) surfrectangle(hdc, centrex - hx, centrey - hy, centrex + hx, centrey + hy);
     if (guides != 0 && !_dessinsanscadre) {
         setgeocrayonpix(1, 0x0000FF);
         short sx = static_cast<short>(hx);
