@@ -4,6 +4,7 @@
 #include "foundation/gstring.h"
 #include "shell/catalogue.h"
 #include "shell/commands.h"
+#include "shell/rulespages.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "foundation/basetypes.h"
-#include "shell/appstate.h"
 
 // The column's x; its bottom once built.
 extern short _xprembou;

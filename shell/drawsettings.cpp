@@ -8,7 +8,6 @@
 #include "foundation/commafields.h"
 #include "foundation/drawcalc.h"
 #include "foundation/shortcontainers.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"

@@ -6,7 +6,6 @@
 #include "foundation/commafields.h"
 #include "foundation/scalars.h"
 #include "foundation/drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"

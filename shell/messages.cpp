@@ -5,7 +5,6 @@
 #include "foundation/heapstr.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
-#include "shell/appstate.h"
 #include "shell/userparams.h"
 #include "stored_literals.h"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "foundation/basetypes.h"
-#include "shell/appstate.h"
 
 typedef struct HWND__ *HWND;
 

@@ -1,7 +1,7 @@
 // Splash window: the borderless panel with the product's name and edition shown at start and while a grid loads.
 #pragma once
 
-#include "shell/appstate.h"
+#include "foundation/basetypes.h"
 
 // The splash window's rectangle, screen pixels.
 extern int _demleft;

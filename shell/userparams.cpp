@@ -14,7 +14,6 @@
 #include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"

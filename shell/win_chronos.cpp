@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "foundation/gstring.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/chronos.h"
 #include "shell/userparams.h"

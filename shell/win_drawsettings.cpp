@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/userparams.h"
 #include "shell/windowshape.h"

@@ -2,7 +2,6 @@
 #include "shell/layers.h"
 
 #include "foundation/win_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/gridpasses.h"
 #include "shell/rulespages.h"

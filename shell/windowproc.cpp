@@ -10,6 +10,7 @@
 #include "shell/gridpasses.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
+#include "shell/rulespages.h"
 #include "shell/userparams.h"
 
 HWND _hwndmainwin = nullptr;

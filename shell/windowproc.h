@@ -4,7 +4,6 @@
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
-#include "shell/appstate.h"
 
 class cladevout;
 

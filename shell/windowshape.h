@@ -4,7 +4,6 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/scalars.h"
-#include "shell/appstate.h"
 
 typedef struct HWND__ *HWND;
 typedef struct HRGN__ *HRGN;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"

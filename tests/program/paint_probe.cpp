@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/layers.h"
 #include "shell/windowproc.h"

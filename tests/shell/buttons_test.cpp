@@ -5,6 +5,7 @@
 
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/rulespages.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"

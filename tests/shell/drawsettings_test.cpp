@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/playcontroller.h"

@@ -11,7 +11,6 @@
 
 #include "foundation/gstring.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/userparams.h"
 #include "stored_literals.h"
 #include "stored_literals_index.h"

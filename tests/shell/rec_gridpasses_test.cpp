@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/rec_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"

@@ -7,7 +7,6 @@
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "foundation/startup.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"

@@ -9,7 +9,6 @@
 #include "foundation/lichavo.h"
 #include "foundation/startup.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"

@@ -10,7 +10,6 @@
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "foundation/startup.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/userparams.h"

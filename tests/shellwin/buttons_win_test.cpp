@@ -10,6 +10,7 @@
 #include "shell/catalogue.h"
 #include "shell/cursors.h"
 #include "shell/playcontroller.h"
+#include "shell/rulespages.h"
 #include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"

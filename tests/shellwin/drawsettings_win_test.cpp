@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/windowshape.h"

@@ -12,6 +12,7 @@
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/rulespages.h"
 #include "tests/shellwin/devicesurface.h"
 #include "tests/shellwin/gamewindow.h"
 

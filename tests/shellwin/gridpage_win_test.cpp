@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
 #include "tests/shell/shell_testing.h"

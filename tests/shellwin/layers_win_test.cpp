@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/layers.h"
 #include "shell/windowproc.h"
 

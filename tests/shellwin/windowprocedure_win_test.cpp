@@ -11,7 +11,6 @@
 #include "foundation/lichavo.h"
 #include "foundation/rectangle.h"
 #include "foundation/trace.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/commands.h"

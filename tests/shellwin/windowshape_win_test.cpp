@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "foundation/startup.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
