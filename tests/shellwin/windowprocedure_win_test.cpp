@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "shell/userparams.h"
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
+#include "tests/shellwin/gamewindow.h"
 
 namespace {
 
@@ -72,74 +74,33 @@ std::string windowtext(HWND h) {
     return buf;
 }
 
-// The program's start-up steps from the defaults to the first paint, with the real window procedure, on
-// grid 1; chronometers on or off as asked.
-struct GameWindows : ::testing::Test {
+// The program's start-up to the first paint, with the real window procedure, on grid 1; chronometers on or
+// off as asked.
+struct GameWindows : GameWindow {
+    static constexpr const char* parametres = "gamewindows.TXT";
     byte chrono = 1;
     HWND mainwin = nullptr;
 
     void start() {
-        globinitvocalcul();
-        grilleload(0, "X");
-        paramdefaut();
-        nomgrinit();
-        _nombractu = 1;
-        _avechrono = chrono;
-        _flechaide = 0;
-        _demleft = _demtop = 200;
+        // The chronometer as asked, every other setting its default.
+        FILE* f = std::fopen(parametres, "w");
+        ASSERT_TRUE(f);
+        std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
+        std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = _monclassname;
-        ASSERT_TRUE(RegisterClassExA(&wc));
-        ASSERT_TRUE(creatimadem(SW_SHOW));
-        taillegrifen();
-        _quicreafen = fe_principale;
-        mainwin = CreateWindowExA(0, _monclassname, "main", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, _craleft,
-                                  _cratop, _crawid, _crahgt, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_TRUE(mainwin);
-        _hwndmainwin = mainwin;
-        creacursouris();
-        mainwinshowornot();
-        _regionprin.decalaset(mainwin);
-        _blokselmm.setcarre(40);
-        _blokadre.setcarre(40);
-        setgriwinposition(mainwin);
-        grillecharger(mainwin, 1, "", 0);
-        settailleprin(_taillechoisie);
-        calcuregmini(mainwin);
-        _bonpourcreaboutons = 1;
-        _prinafficher = 1;
-        _griderriere = 0;
-        setgriwinposition(mainwin);
-        createwinboutons(GetModuleHandleA(nullptr), SW_SHOW);
-        _messaboucle = 1;
+        lance(SW_SHOW, parametres);
+        ASSERT_TRUE(_fenetredem);
+        _flechaide = 0;
+        mainwin = main;
         UpdateWindow(mainwin);   // the first paint shows the main window and hides the splash
+        ASSERT_EQ(_grillenjeu, 1);
         ASSERT_TRUE(IsWindowVisible(mainwin));
         ASSERT_EQ(_visiblune, 0);
         ASSERT_EQ(_mode, mo_jeu);
     }
     void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        if (_fenetredem) DestroyWindow(_fenetredem);
-        _fenetredem = nullptr;
-        _visiblune = 0;
-        if (IsWindow(mainwin)) DestroyWindow(mainwin);
-        MSG m;
-        while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
-        _hwndmainwin = nullptr;
-        _messaboucle = 0;
-        _prinafficher = 0;
-        _bonpourcreaboutons = 0;
-        _mgridraw = 0;
-        _bravo = 0;
-        _boutondefaire.clear();
-        killfenetrefond();
-        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+        GameWindow::TearDown();
+        DeleteFileA(parametres);
     }
     // The play state of the grid on screen: its values and pencil marks.
     std::string etat() {
