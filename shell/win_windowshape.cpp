@@ -7,6 +7,8 @@
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
 clawinregion _regionprin;
@@ -221,7 +223,7 @@ void windecalagautres(HWND window) { _regionprin.decalaset(window); }
 void mainwinposornot() {
     UINT show = _prinafficher ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     short dx = _regionprin.dx, dy = _regionprin.dy;
-    if (_mode == 5) {
+    if (_mode == mo_regles) {
         SetWindowPos(_hwndmainwin, HWND_TOP, _prinleft, _printop, 2 * dx + _fenetreglewid,
                      dy + _fenetreglehgt + dx, show);
         return;

@@ -4,8 +4,8 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/scalars.h"
-#include "shell/appstate.h"
 
+typedef struct HWND__ *HWND;
 typedef struct HRGN__ *HRGN;
 struct tagRECT;
 class clagripage;
@@ -59,6 +59,12 @@ extern clawinregion _hexaregion; // its grid part
 extern HWND _fenetreregion;
 extern clawinpix _clawinprin;
 
+// Client width and height and their halves; the layout and region are valid.
+extern short _largeurfenetre;
+extern short _hauteurfenetre;
+extern short _xmidfenetre;
+extern short _ymidfenetre;
+extern byte _posiregok;
 // Layout, pixels unless said.
 extern short _margauche;
 extern short _besoingrigauche, _besoingridroite, _besoingrihaut, _besoingribas;

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "foundation/startup.h"
-#include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
@@ -63,7 +65,7 @@ class WinShape : public ::testing::Test {
         _hwndmainwin = window;
         _prinafficher = 0;
         _griderriere = 0;
-        _mode = 4;
+        _mode = mo_jeu;
         _prinleft = 60;
         _printop = 60;
         _largecranpix = 1280;
@@ -220,7 +222,7 @@ TEST_F(WinShape, MinimalRegionIsADiscAtTheSplashCentre) {
 TEST_F(WinShape, RulesPagesHaveNoRegionAndAnExactClientArea) {
     recalcureg(window);
     appliqueregprin(window);
-    _mode = 5;
+    _mode = mo_regles;
     _prinleft = 70;
     _printop = 80;
     fenetraffiregle(window);
