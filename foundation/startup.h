@@ -47,6 +47,16 @@ void globinitcpplibspdeux();
 
 // ---- Message-box rules ----
 
+// The styles callers give a box: an icon, and which button is the default; the box adds system
+// modality and its buttons.
+enum : unsigned int {
+    sb_question = 0x20,              // question icon
+    sb_exclamation = 0x30,           // exclamation icon
+    sb_information = 0x40,           // information icon
+    sb_stopdeuxieme = 0x110,         // stop icon, the second button (No, Cancel) the default
+    sb_exclamationdeuxieme = 0x130   // exclamation icon, the second button the default
+};
+
 void winboxaqui();   // caption = _ceprog when still empty
 unsigned int stylewinvalider(unsigned int style);     // 0: 0x1030, else style | 0x1000
 unsigned int stylewinboxerreur();                     // 0x1010

@@ -13,10 +13,10 @@
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "foundation/textsearch.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
 namespace {

@@ -3,8 +3,14 @@
 
 #include "foundation/gstring.h"
 #include "shell/catalogue.h"
+#include "shell/commands.h"
+#include "shell/rulespages.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 
+short _xprembou = 40;
+short _ysuibou = 0;
 short _ytopbou = 20;
 short _yhgtbou = 20;
 short _tabou = 15;
@@ -38,11 +44,11 @@ void planboutons(boutonplan plan[bo_nombre]) {
     for (int i = 0; i < bo_nombre; i++) plan[i] = boutonplan{0, "", 0, 0, 0, 0, 0, 0};
     short x = _xprembou, h = _yhgtbou, y = _ytopbou;
     _versy = (short)(y - 10);
-    place(plan[bo_rosbif], 34, "FR/EN", 0, (short)(x - 10), y, 50, h);
+    place(plan[bo_rosbif], cm_rosbif, "FR/EN", 0, (short)(x - 10), y, 50, h);
     y = (short)(y + h);
     if (_grinombre > 1) {
         _gr1y = y;
-        static const short ids[5] = {32, 29, 31, 30, 28};
+        static const short ids[5] = {cm_griun, cm_grideux, cm_gritrois, cm_griquat, cm_gricinq};
         static const char *const textes[5] = {"Gr1", "Gr2", "Gr3", "Gr4", "Gr5"};
         for (int i = 0; i < 5; i++) {
             place(plan[bo_griun + i], ids[i], textes[i], 0, x, y, 30, h);
@@ -52,20 +58,20 @@ void planboutons(boutonplan plan[bo_nombre]) {
     _gr6x = (short)(x + 10);
     _gr6y = (short)(y + 10);
     y = (short)(y + 20);
-    place(plan[bo_petit], 15, "-", 0, x, y, _tabou, h);
-    place(plan[bo_gros], 12, "+", 0, (short)(x + _tabou), y, _tabou, h);
+    place(plan[bo_petit], cm_petit, "-", 0, x, y, _tabou, h);
+    place(plan[bo_gros], cm_gros, "+", 0, (short)(x + _tabou), y, _tabou, h);
     y = (short)(y + h);
-    place(plan[bo_regle], 18, "?", 0, x, y, 20, h);
+    place(plan[bo_regle], cm_regle, "?", 0, x, y, 20, h);
     y = (short)(y + h);
-    place(plan[bo_info], 14, "I", 0, x, y, 20, h);
+    place(plan[bo_info], cm_info, "I", 0, x, y, 20, h);
     y = (short)(y + h);
     y = (short)(y + 5);
-    place(plan[bo_licolo], 22, "", 1, (short)(x - 10), (short)(y + 5), 50, (short)(h - 5));
+    place(plan[bo_licolo], cm_texte, "", 1, (short)(x - 10), (short)(y + 5), 50, (short)(h - 5));
     y = (short)(y + h + 5);
-    place(plan[bo_defaire], 10, "<", 0, x, y, _tabou, h);
-    place(plan[bo_faire], 11, ">", 0, (short)(x + _tabou), y, _tabou, h);
+    place(plan[bo_defaire], cm_defaire, "<", 0, x, y, _tabou, h);
+    place(plan[bo_faire], cm_faire, ">", 0, (short)(x + _tabou), y, _tabou, h);
     y = (short)(y + h);
-    static const short nuids[7] = {27, 26, 8, 25, 16, 7, 24};
+    static const short nuids[7] = {cm_nuzero, cm_numun, cm_nudeux, cm_nutrois, cm_nuquat, cm_nucinq, cm_nusix};
     static const char *const nutextes[7] = {"0", "1", "2", "3", "4", "5", "6"};
     for (int i = 0; i < 7; i++) {
         if (i == 3) {
@@ -77,21 +83,21 @@ void planboutons(boutonplan plan[bo_nombre]) {
     }
     y = (short)(y + 5);
     if (_avechrono) {
-        place(plan[bo_chrono], 22, "", 1, (short)(x - 10), y, 50, (short)(h - 5));
+        place(plan[bo_chrono], cm_texte, "", 1, (short)(x - 10), y, 50, (short)(h - 5));
         y = (short)(y + h - 5);
     }
     y = (short)(y + 5);
-    place(plan[bo_refixe], 21, "F", 0, x, y, 20, h);
+    place(plan[bo_refixe], cm_refixe, "F", 0, x, y, 20, h);
     y = (short)(y + h);
-    place(plan[bo_save], 23, "S", 0, x, y, 20, h);
+    place(plan[bo_save], cm_save, "S", 0, x, y, 20, h);
     y = (short)(y + h);
     y = (short)(y + 10);
-    place(plan[bo_quit], 17, "X", 0, x, y, 20, h);
+    place(plan[bo_quit], cm_quit, "X", 0, x, y, 20, h);
     y = (short)(y + h);
     _ysuibou = y;
-    place(plan[bo_regprec], 19, "<", 0, 30, 530, 30, 30);
-    place(plan[bo_regsui], 20, ">", 0, 730, 530, 30, 30);
-    place(plan[bo_finregle], 18, "R", 0, 30, 490, 30, 30);
+    place(plan[bo_regprec], cm_regprec, "<", 0, 30, 530, 30, 30);
+    place(plan[bo_regsui], cm_regsui, ">", 0, 730, 530, 30, 30);
+    place(plan[bo_finregle], cm_regle, "R", 0, 30, 490, 30, 30);
 }
 
 void oublieboutons() {
@@ -102,7 +108,7 @@ void oublieboutons() {
 
 void etatsboutons(boutonetat etat[bo_nombre]) {
     for (int i = 0; i < bo_nombre; i++) etat[i] = boutonetat{-1, -1};
-    short nonregle = (short)(_mode != 5), jeu = (short)(_mode == 4);
+    short nonregle = (short)(_mode != mo_regles), jeu = (short)(_mode == mo_jeu);
     if (nonregle != _boutnonregle || jeu != _boutjeu || _reglepage != _boutpage) _raffiboutons = 1;
     _boutnonregle = nonregle;
     _boutjeu = jeu;
@@ -122,7 +128,7 @@ void etatsboutons(boutonetat etat[bo_nombre]) {
         etat[bo_info].actif = j;
         etat[bo_refixe].actif = j;
         etat[bo_save].actif = j;
-        if (_mode == 5) {
+        if (_mode == mo_regles) {
             etat[bo_regsui].montre = (signed char)(_reglepage < _reglepafin);
             etat[bo_regprec].montre = (signed char)(_reglepage > _reglepadeb);
             etat[bo_finregle].montre = 1;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "foundation/basetypes.h"
-#include "shell/appstate.h"
 
+// The column's x; its bottom once built.
+extern short _xprembou;
+extern short _ysuibou;
 // Layout (pixels): column top, row height, width of the half-width buttons; anchors of the version,
 // the first grid button, the level text and the big current-value digit.
 extern short _ytopbou;
@@ -61,6 +63,7 @@ void signalebouton(short n, const char *texte);
 void signalebouton(short n, const char *texte, const char *texte2);
 
 #ifdef _WIN32
+typedef struct HWND__ *HWND;
 typedef struct HINSTANCE__ *HINSTANCE;
 extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
     _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,

@@ -3,7 +3,10 @@
 
 #include "foundation/chrono.h"
 #include "shell/drawsettings.h"
+#include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/windowproc.h"
 
 // Cursor planes: '1' bits of AND with 0 of XOR are transparent, 0 and 0 black, 0 and 1 white.
 // The six digit arrows differ only by the digit of their AND plane: they share one XOR plane.
@@ -155,7 +158,7 @@ short _cursourimontre = cu_aucun;
 
 short choixcursouris() {
     if (_sabletat > 0) return cu_sablier;
-    if (_mode == 5) return cu_fleche;
+    if (_mode == mo_regles) return cu_fleche;
     if (_souronhexa) return cu_petithex;
     if (_sourefface) return cu_bombe;
     if (_nombractu >= 1 && _nombractu <= 6) return _nombractu;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "foundation/basetypes.h"
-#include "shell/appstate.h"
 
 // AND and XOR planes, 4 bytes a row from the top, most significant bit leftmost.
 extern const byte _flechif1and[128], _flechif2and[128], _flechif3and[128];

@@ -6,12 +6,13 @@
 #include "foundation/commafields.h"
 #include "foundation/scalars.h"
 #include "foundation/drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
 namespace {
@@ -235,7 +236,7 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
                     if (n > 0 && n < i) cur.atrasegpur(cx, cy, getcacentrix(n), getcacentry(n));
                 }
                 cur.devecerclepix(cx, cy, 4);
-            } else if (_mode != 5 && casestvide(i)) {
+            } else if (_mode != mo_regles && casestvide(i)) {
                 affipossofuser(i);
             }
         }

@@ -3,13 +3,15 @@
 
 #include "shell/gridpage.h"
 
+byte _topcouleurs = 1;
+byte _grillant = 0;
+byte _solubitmap = 0;
 byte _contourseul = 0;
 byte _grivide = 0;
 byte _afficalipos = 0;
 byte _afficalisys = 0;
 byte _afficavecto = 0;
 byte _avecpoint = 0;
-byte _contraffi = 0;
 byte _sanzinternes = 0;
 byte _sanzexternes = 1;
 byte _transpagrille = 0;

@@ -3,14 +3,18 @@
 
 #include "foundation/basetypes.h"
 
-// Outline only; no values; hide values (three sources); a dot in empty cells; neighbour-links view.
+// Outline colours forced on; a grid drawing bracket is open; the solution bitmap is being worked on
+// (cleared by every mode change).
+extern byte _topcouleurs;
+extern byte _grillant;
+extern byte _solubitmap;
+// Outline only; no values; hide values (three sources); a dot in empty cells.
 extern byte _contourseul;
 extern byte _grivide;
 extern byte _afficalipos;
 extern byte _afficalisys;
 extern byte _afficavecto;
 extern byte _avecpoint;
-extern byte _contraffi;
 // Skip the holes; skip the outside ring (1 from the start); hollow cell fill; frame around the outline
 // (1 from the start).
 extern byte _sanzinternes;

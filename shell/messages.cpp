@@ -5,7 +5,7 @@
 #include "foundation/heapstr.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
-#include "shell/appstate.h"
+#include "shell/userparams.h"
 #include "stored_literals.h"
 
 namespace {
@@ -36,11 +36,11 @@ struct piecesmsg {
 };
 
 const piecesmsg piecesmsgs[] = {
-    {2, lit_msg02en, &lit_msg02en_count, "BLBB", lit_msg02fr, &lit_msg02fr_count, "BLBB"},
-    {3, lit_msg03en, &lit_msg03en_count, "BLB", lit_msg03fr, &lit_msg03fr_count, "LLLL"},
-    {10, lit_msg10en, &lit_msg10en_count, "BLL", lit_msg10fr, &lit_msg10fr_count, "BLBL"},
-    {11, lit_msg11en, &lit_msg11en_count, "L", lit_msg11fr, &lit_msg11fr_count, "LL"},
-    {12, lit_msg12en, &lit_msg12en_count, "LL", lit_msg12fr, &lit_msg12fr_count, "LL"},
+    {ms_aidefleches, lit_msg02en, &lit_msg02en_count, "BLBB", lit_msg02fr, &lit_msg02fr_count, "BLBB"},
+    {ms_info4, lit_msg03en, &lit_msg03en_count, "BLB", lit_msg03fr, &lit_msg03fr_count, "LLLL"},
+    {ms_info5, lit_msg10en, &lit_msg10en_count, "BLL", lit_msg10fr, &lit_msg10fr_count, "BLBL"},
+    {ms_info3, lit_msg11en, &lit_msg11en_count, "L", lit_msg11fr, &lit_msg11fr_count, "LL"},
+    {ms_info2, lit_msg12en, &lit_msg12en_count, "LL", lit_msg12fr, &lit_msg12fr_count, "LL"},
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
     out.clear();
     const byte en = _globish == 1;
     switch (type) {
-    case 1:
+    case ms_recharge:
         if (en) {
             out.set(noncrypte("Grid #"), a, noncrypte(" is already in use."));
             out.cat(_x2lf, noncrypte("Reload grid #"), a);
@@ -63,7 +63,7 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         }
         out.cat(noncrypte(" ?"));
         break;
-    case 4:
+    case ms_charge:
         if (en) out.set(noncrypte("Load Grid #"), a);
         else {
             catstored(out, lit_msg04fr);
@@ -71,13 +71,13 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         }
         out.cat(noncrypte(" ?"));
         break;
-    case 5:
+    case ms_bravo:
         // In place: the grid number is not longer than the placeholder.
         out.set(decryprivu(en ? lit_msg05en : lit_msg05fr), _xlf);
         xreplace(out.text, 1, placeholder, a);
         out.cat(_xlf, noncrypte("*** BRAVO ***"));
         break;
-    case 6:
+    case ms_info1:
         if (en) {
             out.set(noncrypte("Grid: "), a, _xlf);
             out.cat(b, noncrypte(" cells."));
@@ -86,24 +86,24 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
             out.cat(b, noncrypte(" cases."));
         }
         break;
-    case 7:
+    case ms_quitte:
         catstored(out, en ? lit_msg07en : lit_msg07fr);
         break;
-    case 8:
+    case ms_refixe:
         if (en) catstored(out, lit_msg08en);
         else out.set(noncrypte("Retour valeurs fixes?"));
         break;
-    case 9:
+    case ms_sauve:
         catstored(out, en ? lit_msg09en : lit_msg09fr);
         break;
-    case 13:
+    case ms_echecsauve:
         catstored(out, en ? lit_msg13en[0] : lit_msg13fr[0]);
         out.cat(a);
         catstored(out, en ? lit_msg13en[1] : lit_msg13fr[1]);
         break;
     default:
         // The fifth information box opens with a line feed.
-        if (type == 10) out.set(_xlf);
+        if (type == ms_info5) out.set(_xlf);
         for (const piecesmsg& m : piecesmsgs) {
             if (m.type != type) continue;
             if (en) catpieces(out, m.en, *m.encount, m.enjoins);

@@ -1,8 +1,8 @@
 // The player's pencil-mark digits of one cell, written on the current device.
 #include "foundation/drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/userparams.h"
 
 void clagripage::affipossofuser(short cell) {
     cladevout& dev = *_pdevactu;

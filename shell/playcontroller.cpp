@@ -15,8 +15,12 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "shell/windowshape.h"
 
+short _nombractu = 1;
+byte _sourefface = 0;
 byte _contranombre = 0;
+byte _contraffi = 0;
 byte _bravo = 0;
 
 byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
@@ -39,11 +43,11 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
     if (ask) {
         chronometrer(0);
         gstring question;
-        createmsg(question, n == _grillenjeu ? 1 : 4, vi(n), "");
+        createmsg(question, n == _grillenjeu ? ms_recharge : ms_charge, vi(n), "");
         answer = _demandeouinon(question.text) == 1 ? 1 : 0;
     }
     if (answer == 1) {
-        setmode(4);
+        setmode(mo_jeu);
         _ecranchargement();
         grilleload(0, id.text);
         _grillenjeu = n;

@@ -2,7 +2,6 @@
 #include "foundation/drawobjects.h"
 #include "foundation/scalars.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
@@ -10,6 +9,9 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
+short _reglepage = 1;
+short _reglepadeb = 1;
+short _reglepafin = 9;
 gstring _reglepoli;
 
 namespace {

@@ -1,9 +1,16 @@
 // Splash window: the borderless panel with the product's name and edition shown at start and while a grid loads.
 #pragma once
 
-#include "shell/appstate.h"
+#include "foundation/basetypes.h"
+
+// The splash window's rectangle, screen pixels.
+extern int _demleft;
+extern int _demtop;
+extern int _demwid;
+extern int _demhgt;
 
 #ifdef _WIN32
+typedef struct HWND__ *HWND;
 typedef struct HDC__ *HDC;
 typedef struct tagPAINTSTRUCT PAINTSTRUCT;
 

@@ -14,17 +14,25 @@
 #include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
+#include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
+byte _globish = 0;
+byte _avechrono = 1;
+short _taillechoisie = 40;
+short _tacasemin = 40;
+short _tacasemax = 70;
+short _proversion = 3;
+short _sousversion = 3;
+short _vocryptaversion = 3;
 gstring _fidemopara;
 short _grillenjeu = 1;
 byte _cavipozerini = 0;
@@ -59,7 +67,7 @@ void paramdefaut() {
     _interdimini = 1;
     // The play application, with no grid in play yet.
     setappli(3);
-    setmode(1);
+    setmode(mo_sansgrille);
 }
 
 // ---- Reading ----
@@ -243,14 +251,14 @@ byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;
     gstring text;
-    createmsg(text, 9, "", "");
+    createmsg(text, ms_sauve, "", "");
     if (_demandeouinon(text.text) && _grillenjeu > 0) {
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
         ecrit = ecriparamusernew();
         if (!ecrit) {
-            createmsg(text, 13, _fidemopara.text, "");
+            createmsg(text, ms_echecsauve, _fidemopara.text, "");
             _avisechecsauve(text.text);
         }
     }

@@ -6,6 +6,17 @@
 class gstring;
 class lichavo;
 
+// Language of the messages and labels: 0 French, 1 English ("FR/EN" toggles it).
+extern byte _globish;
+// The chronometer is shown; the chosen cell size and its range.
+extern byte _avechrono;
+extern short _taillechoisie;
+extern short _tacasemin;
+extern short _tacasemax;
+// The program's version, sub-version and scrambler version.
+extern short _proversion;
+extern short _sousversion;
+extern short _vocryptaversion;
 extern gstring _fidemopara;     // the file's name: the program's name + ".TXT", in the current directory
 extern short _grillenjeu;       // the grid in play, 1.._grinombre
 extern byte _cavipozerini;      // right-click rule

@@ -3,6 +3,8 @@
 
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 
 HWND _hbtrosbif = nullptr, _hbtgriun = nullptr, _hbtgrideux = nullptr, _hbtgritrois = nullptr,
      _hbtgriquat = nullptr, _hbtgricinq = nullptr, _hboutpetit = nullptr, _hboutgros = nullptr,

@@ -2,9 +2,9 @@
 #include <windows.h>
 
 #include "foundation/gstring.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/chronos.h"
+#include "shell/userparams.h"
 
 // 1 when the control exists and took the text.
 static byte ecritchrono(const char* text) { return _hbtchrono && SetWindowTextA(_hbtchrono, text) ? 1 : 0; }

@@ -2,9 +2,9 @@
 #include <windows.h>
 
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/userparams.h"
+#include "shell/windowshape.h"
 #include "stored_literals.h"
 
 void screeninfo(cladevout& device, HDC dc, const char* name) {

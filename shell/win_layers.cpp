@@ -2,10 +2,10 @@
 #include "shell/layers.h"
 
 #include "foundation/win_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/gridpasses.h"
 #include "shell/rulespages.h"
+#include "shell/windowproc.h"
 
 HBITMAP _fenetrefond = nullptr;
 HBITMAP _grillefond = nullptr;

@@ -1,94 +1,14 @@
-// The program's entry: start-up in its fixed order, the two windows, then the message loop.
+// The program's entry: the start-up, then the message loop.
 #include <windows.h>
 
-#include "engine/grid.h"
-#include "engine/topology.h"
-#include "foundation/gstring.h"
-#include "foundation/rectangle.h"
-#include "foundation/scalars.h"
-#include "foundation/unscramble.h"
-#include "foundation/win_startup.h"
-#include "shell/buttons.h"
-#include "shell/catalogue.h"
-#include "shell/playcontroller.h"
-#include "shell/splash.h"
-#include "shell/userparams.h"
-#include "shell/windowproc.h"
-#include "shell/windowshape.h"
-#include "stored_literals.h"
+#include "shell/win_windowproc.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
-    _globalhinst = instance;
-    _bloquegripaint = 0;
-
-    // No catalogue id: only the display mode, the edition number and the grid count are set.
-    grilleload(0, "X");
-    _goodname.set(decryprivu(lit_programstem), vi(_demonumero));
-    debutstandard(_goodname.text);
-    globinitvocalcul();
-    randominit();
-    controlenomexe(_goodname.text, 1);
-    votabrapidite();
-    topochainesdebase();
-    _fidemopara.set(_goodname.text, ".TXT");
-    paramdefaut();
-    nomgrinit();
-    _nombractu = 1;
-    getparamuser();
-    ramenefenetre();   // a saved position off the screen would hide the game
-    _demleft = _prinleft + 200;
-    _demtop = _printop + 200;
-
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.style = 0;
-    wc.lpfnWndProc = WindProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    wc.lpszClassName = _monclassname;
-    if (!RegisterClassExA(&wc)) {
-        MessageBoxA(nullptr, "Window Registration Failed!", "Error!", MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
+    const demarrage programme = {nullptr, nullptr, 1};
+    if (const char* echec = demarrejeu(instance, showcmd, programme)) {
+        MessageBoxA(nullptr, echec, "Error!", MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
         return 0;
     }
-
-    creatimadem(showcmd);
-
-    taillegrifen();
-    _quicreafen = 2;
-    // The buttons cover their part of the client area: a paint of the grid neither draws under them nor
-    // makes them paint themselves again.
-    HWND window = CreateWindowExA(0, _monclassname, _goodname.text,
-                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                                  _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);
-    if (!window) {
-        MessageBoxA(nullptr, "Window Creation Failed!", "Error!", MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    EnableWindow(window, TRUE);
-    _hwndmainwin = window;
-    creacursouris();
-    mainwinshowornot();
-
-    _regionprin.decalaset(window);
-    _blokselmm.setcarre(40);
-    _blokadre.setcarre(40);
-    setgriwinposition(window);
-
-    grillecharger(window, _grillenjeu, "", 0);
-
-    settailleprin(_taillechoisie);
-    calcuregmini(window);
-
-    _bonpourcreaboutons = 1;
-    _prinafficher = 1;
-    _griderriere = 0;
-    setgriwinposition(window);
-    createwinboutons(instance, showcmd);
-
-    _messaboucle = 1;
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

@@ -1,13 +1,14 @@
 // Play controller on Windows: the yes/no box before a load, the splash over the load, the digit-button click.
 #include <windows.h>
 
+#include "foundation/startup.h"
 #include "foundation/win_startup.h"
 #include "shell/buttons.h"
 #include "shell/layers.h"
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
 
-byte demandeouinonsortie(const char* question) { return winboxouinon(question, 0x20) == 1 ? 1 : 0; }
+byte demandeouinonsortie(const char* question) { return winboxouinon(question, sb_question) == 1 ? 1 : 0; }
 
 void ecranchargementsortie() {
     // The splash covers the window while the grid is built.

@@ -7,6 +7,7 @@
 #include "shell/catalogue.h"
 #include "shell/cursors.h"
 #include "shell/splash.h"
+#include "shell/windowproc.h"
 
 HWND _fenetredem = nullptr;
 byte _visiblune = 0;
@@ -15,7 +16,7 @@ byte _visiblune = 0;
 static const char _demadresse[] = "www.hexapuzzle.example";
 
 int creatimadem(int) {
-    _quicreafen = 1;
+    _quicreafen = fe_demarrage;
     _fenetredem = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, _monclassname, "", WS_POPUP | WS_BORDER,
                                   _demleft, _demtop, _demwid, _demhgt, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);

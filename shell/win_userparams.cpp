@@ -1,6 +1,7 @@
 // The failed-save notice on Windows: an OK box with a warning icon.
 #include "shell/userparams.h"
 
+#include "foundation/startup.h"
 #include "foundation/win_startup.h"
 
-void avisechecsauvesortie(const char* text) { winvalider(text, 0x30); }
+void avisechecsauvesortie(const char* text) { winvalider(text, sb_exclamation); }

@@ -5,6 +5,7 @@
 #include "foundation/heapstr.h"
 #include "foundation/rectangle.h"
 #include "foundation/scalars.h"
+#include "foundation/startup.h"
 #include "foundation/textsearch.h"
 #include "foundation/trace.h"
 #include "foundation/unscramble.h"
@@ -14,6 +15,7 @@
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
+#include "shell/commands.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
@@ -26,19 +28,25 @@
 #include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
-#include "shell/windowproc.h"
+#include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 
 HINSTANCE _globalhinst = nullptr;
 
 namespace {
 
-// Message n of the current language in a box of the given kind: 0 OK, 1 yes/no, 2 OK/Cancel.
+// The chronometer timer of the main window.
+const UINT_PTR minuteriechrono = 1;
+
+// Kinds of box of boitemessage.
+enum { bm_ok = 0, bm_ouinon = 1, bm_okannule = 2 };
+
+// Message n of the current language in a box of the given kind.
 byte boitemessage(short n, short kind, unsigned int style, const char* a = "", const char* b = "") {
     gstring text;
     createmsg(text, n, a, b);
-    if (kind == 1) return winboxouinon(text.text, style);
-    if (kind == 2) return winboxokcancel(text.text, style);
+    if (kind == bm_ouinon) return winboxouinon(text.text, style);
+    if (kind == bm_okannule) return winboxokcancel(text.text, style);
     winvalider(text.text, style);
     return 1;
 }
@@ -52,7 +60,7 @@ void pointdevice(LPARAM lparam, int* px, int* py, short* x, short* y) {
 
 void fermeture(HWND window) {
     chronometrer(0);
-    if (boitemessage(7, 1, 0x110))
+    if (boitemessage(ms_quitte, bm_ouinon, sb_stopdeuxieme))
         DestroyWindow(window);
     else
         chronometrer(1);
@@ -65,11 +73,12 @@ void sequenceinfo() {
     for (short n = 1; n <= 6; n++) {
         short msg = messageinfo(n);
         if (n == 6) {
-            boitemessage(msg, 0, 0x40);
+            boitemessage(msg, bm_ok, sb_information);
             break;
         }
-        byte ok = msg == 6 ? boitemessage(msg, 2, 0x40, _grilleram[0].nom.text, cells.text)
-                           : boitemessage(msg, 2, 0x40);
+        byte ok = msg == ms_info1
+                      ? boitemessage(msg, bm_okannule, sb_information, _grilleram[0].nom.text, cells.text)
+                      : boitemessage(msg, bm_okannule, sb_information);
         if (!ok) break;
     }
     chronometrer(1);
@@ -85,19 +94,19 @@ void changetaille(short step) {
 }
 
 void pagesregle(HWND window) {
-    if (_mode == 5) {
+    if (_mode == mo_regles) {
         if (_grillenjeu >= 1) {
             _mgridraw = grillecharger(window, _grillenjeu, "", 0);
             // The parked copy gives every cell, so the saved text's lines that the load queued would only
             // bring back values erased since the save.
             _listepossuval.clear();
             _ptgriactu->setactudatabis(_grilluderval.text);
-            setmode(4);
+            setmode(mo_jeu);
             _boutondefaire.setfrom(_faireniveau, _faireliste);
             showwinboutons(SW_SHOW);
             chronometrer(1);
         } else {
-            setmode(1);
+            setmode(mo_sansgrille);
             _boutondefaire.clear();
         }
         reaffigri();
@@ -110,7 +119,7 @@ void pagesregle(HWND window) {
         _faireniveau = _boutondefaire.moveto(_faireliste);
     }
     _reglepage = _reglepadeb;
-    setmode(5);
+    setmode(mo_regles);
     _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
     showwinboutons(SW_HIDE);
     fenetraffiregle(window);
@@ -119,22 +128,22 @@ void pagesregle(HWND window) {
 
 void commande(HWND window, short id) {
     switch (id) {
-    case 2: case 3: case 4: case 5: decalagribouton(id); break;
-    case 7: nombreclic(5); break;
-    case 8: nombreclic(2); break;
-    case 10: refaitaction(0); reaffigri(); break;
-    case 11: refaitaction(1); reaffigri(); break;
-    case 12: changetaille(10); break;
-    case 14: sequenceinfo(); break;
-    case 15: changetaille(-10); break;
-    case 16: nombreclic(4); break;
-    case 17: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
-    case 18: pagesregle(window); break;
-    case 19: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
-    case 20: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
-    case 21:
+    case cm_flechegauche: case cm_flechedroite: case cm_flechehaut: case cm_flechebas: decalagribouton(id); break;
+    case cm_nucinq: nombreclic(5); break;
+    case cm_nudeux: nombreclic(2); break;
+    case cm_defaire: refaitaction(0); reaffigri(); break;
+    case cm_faire: refaitaction(1); reaffigri(); break;
+    case cm_gros: changetaille(10); break;
+    case cm_info: sequenceinfo(); break;
+    case cm_petit: changetaille(-10); break;
+    case cm_nuquat: nombreclic(4); break;
+    case cm_quit: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
+    case cm_regle: pagesregle(window); break;
+    case cm_regprec: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
+    case cm_regsui: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
+    case cm_refixe:
         chronometrer(0);
-        if (boitemessage(8, 1, 0x130)) {
+        if (boitemessage(ms_refixe, bm_ouinon, sb_exclamationdeuxieme)) {
             _ptgriactu->retourafixe();
             reaffigri();
             _boutondefaire.clear();
@@ -142,30 +151,30 @@ void commande(HWND window, short id) {
         }
         chronometrer(1);
         break;
-    case 23: sauvegrillenjeu(); break;
-    case 24: nombreclic(6); break;
-    case 25: nombreclic(3); break;
-    case 26: nombreclic(1); break;
-    case 27: nombreclic(0); break;
-    case 28: _mgridraw = grillecharger(window, 5, "", 1); break;
-    case 29: _mgridraw = grillecharger(window, 2, "", 1); break;
-    case 30: _mgridraw = grillecharger(window, 4, "", 1); break;
-    case 31: _mgridraw = grillecharger(window, 3, "", 1); break;
-    case 32: _mgridraw = grillecharger(window, 1, "", 1); break;
-    case 34:
+    case cm_save: sauvegrillenjeu(); break;
+    case cm_nusix: nombreclic(6); break;
+    case cm_nutrois: nombreclic(3); break;
+    case cm_numun: nombreclic(1); break;
+    case cm_nuzero: nombreclic(0); break;
+    case cm_gricinq: _mgridraw = grillecharger(window, 5, "", 1); break;
+    case cm_grideux: _mgridraw = grillecharger(window, 2, "", 1); break;
+    case cm_griquat: _mgridraw = grillecharger(window, 4, "", 1); break;
+    case cm_gritrois: _mgridraw = grillecharger(window, 3, "", 1); break;
+    case cm_griun: _mgridraw = grillecharger(window, 1, "", 1); break;
+    case cm_rosbif:
         _globish = 1 - _globish;
         chronometrer(0);
-        winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), 0x40);
+        winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), sb_information);
         chronometrer(1);
         break;
-    default: break;   // 0, 1, 6, 9, 13, 22, 33 and above 34 do nothing
+    default: break;   // the text controls' id and the unnamed ids do nothing
     }
 }
 
 void mouvement(LPARAM lparam) {
     static gstring gruplico;
     fixecursouris(1);
-    if (_mode == 5) return;
+    if (_mode == mo_regles) return;
     pointdevice(lparam, &_mxdown, &_mydown, &_screenmovex, &_screenmovey);
     short cell = _ptgriactu->caseproche(_screenmovex, _screenmovey);
     gstring caption;
@@ -183,7 +192,7 @@ void mouvement(LPARAM lparam) {
 void clicgauche(LPARAM lparam) {
     pointdevice(lparam, &_mxup, &_myup, &_screenupx, &_screenupy);
     const byte actives[4] = {_flechokdroite, _flechokgauche, _flechokhaut, _flechokbas};
-    const short boutons[4] = {3, 2, 4, 5};
+    const short boutons[4] = {cm_flechedroite, cm_flechegauche, cm_flechehaut, cm_flechebas};
     byte pris = 0;
     for (short k = 0; k < 4; k++) {
         if (actives[k] && dansfleche(_mxup, _myup, _posifleche[k])) {
@@ -194,7 +203,7 @@ void clicgauche(LPARAM lparam) {
     if (pris) return;
     short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
     short point = _ptgriactu->pointproche(_screendownx, _screendowny);
-    if (_mode != 4) return;
+    if (_mode != mo_jeu) return;
     if (cell > 0) {
         _casactu = cell;
         reaffigri();
@@ -216,7 +225,7 @@ void clicdroit(LPARAM lparam) {
     _mxup = (short)LOWORD(lparam);
     _myup = (short)HIWORD(lparam);
     clientversdevice(*_pdevactu, _mxdown, _mydown, &_screendownx, &_screendowny);
-    if (_mode != 4) return;
+    if (_mode != mo_jeu) return;
     short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
     if (cell <= 0) return;
     _casactu = cell;
@@ -252,9 +261,9 @@ void couches(HWND window, HDC paintdc) {
     HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     dev.hdc = memtout;
     BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
-    if (_mode != 5) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    if (_mode != mo_regles) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
     _grilleram[0].setlocagrideux(0, dev);
-    if (_mode == 4) {
+    if (_mode == mo_jeu) {
         hexaplacer(_hexantepen, 0x00a5ff);
         hexaplacer(_hexavantder, 0x00ff00);
         hexaplacer(_hexadernier, 0x0000ff);
@@ -263,7 +272,7 @@ void couches(HWND window, HDC paintdc) {
         _griderriere = 0;
         taillegrifen();
     }
-    if (_mode != 5) appliqueregprin(window); // the rules pages keep the whole client area
+    if (_mode != mo_regles) appliqueregprin(window); // the rules pages keep the whole client area
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
     dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
@@ -327,17 +336,17 @@ void peinture(HWND window) {
     g.sizemmf = _kasemilli;
     g.charpx = _pdevactu->ammxtopix(_kasemilli);
     if (_messaboucle) couches(window, dc);
-    if (_mode == 5)
+    if (_mode == mo_regles)
         wpaintpagederegle();
     else
         wpaintgrillajouer();
-    if (_mode == 4) colonnejeu();
+    if (_mode == mo_jeu) colonnejeu();
     ShowWindow(window, SW_SHOW);
     EndPaint(window, &ps);
     sablierfin();
     if (_flechaide && (_flechokdroite || _flechokgauche || _flechokhaut || _flechokbas)) {
         _flechaide = 0;
-        boitemessage(2, 0, 0x40);
+        boitemessage(ms_aidefleches, bm_ok, sb_information);
     }
     if (_bravo) {
         // Cleared first: a paint inside the box's own message loop must not announce it again.
@@ -346,7 +355,7 @@ void peinture(HWND window) {
         bip(1200, 35);
         bip(1600, 35);
         chronometrer(0);
-        boitemessage(5, 0, 0x40, vi(_grillenjeu));
+        boitemessage(ms_bravo, bm_ok, sb_information, vi(_grillenjeu));
     }
 }
 
@@ -356,12 +365,12 @@ byte messagesouris(UINT message) {
            message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
 }
 
-// The kind of window of one call: 2 the main window, 1 the splash, 5 no window, 0 another.
+// The kind of window of one call.
 short genrefenetre(HWND window) {
-    if (window == nullptr) return 5;
-    if (window == _hwndmainwin) return 2;
-    if (window == _fenetredem) return 1;
-    return 0;
+    if (window == nullptr) return fe_aucune;
+    if (window == _hwndmainwin) return fe_principale;
+    if (window == _fenetredem) return fe_demarrage;
+    return fe_autre;
 }
 
 }  // namespace
@@ -371,42 +380,42 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     // The handlers decide from this call's kind, not from _quellefen, which nested messages change.
     const short quelle = genrefenetre(window);
     _quellefen = quelle;
-    if (messagesouris(message) && quelle != 2) return DefWindowProcA(window, message, wparam, lparam);
+    if (messagesouris(message) && quelle != fe_principale) return DefWindowProcA(window, message, wparam, lparam);
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:
-        if (_quicreafen == 2) {
+        if (_quicreafen == fe_principale) {
             getsizefenetre(window);
             _devoutok = 0;
             retourcentre();
-            if (_avechrono) SetTimer(window, 1, _chronodelai, nullptr);
+            if (_avechrono) SetTimer(window, minuteriechrono, _chronodelai, nullptr);
         }
-        _quicreafen = 0;
+        _quicreafen = fe_autre;
         result = 1;
         break;
     case WM_DESTROY:
-        if (quelle == 2) {
-            KillTimer(window, 1);
+        if (quelle == fe_principale) {
+            KillTimer(window, minuteriechrono);
             destrucursou();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
         }
         break;
     case WM_PAINT:
-        if (quelle == 1) {
+        if (quelle == fe_demarrage) {
             PAINTSTRUCT ps;
             paintimademarre(&ps);
         }
-        else if (quelle == 2)
+        else if (quelle == fe_principale)
             peinture(window);
         else
             return DefWindowProcA(window, message, wparam, lparam);
         result = 1;
         break;
     case WM_CLOSE:
-        if (quelle == 1) {
+        if (quelle == fe_demarrage) {
             if (_visiblune) fermeimadem();
-        } else if (quelle == 2) {
+        } else if (quelle == fe_principale) {
             fermeture(window);
         }
         break;
@@ -425,7 +434,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         }
         break;
     case WM_TIMER:
-        if (LOWORD(wparam) == 1) affichronocourt();
+        if (LOWORD(wparam) == minuteriechrono) affichronocourt();
         break;
     case WM_MOUSEMOVE: mouvement(lparam); break;
     case WM_LBUTTONDOWN:
@@ -449,7 +458,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     default: return DefWindowProcA(window, message, wparam, lparam);
     }
     // Not for a main window destroyed by this message (its WM_DESTROY clears the handle).
-    if (_mgridraw && quelle == 2 && window == _hwndmainwin && _bloquegripaint == 0) {
+    if (_mgridraw && quelle == fe_principale && window == _hwndmainwin && _bloquegripaint == 0) {
         _mgridraw = 0;
         if (_prinafficher) lancerunpaint(_hwndmainwin);
     }

@@ -1,14 +1,19 @@
 // Main window region, placement and metrics through the window system.
 #include <windows.h>
 
+#include <vector>
+
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
 clawinregion _regionprin;
 clawinregion _hexaregion;
+HWND _fenetreregion = nullptr;
 
 static short sh(int v) { return static_cast<short>(v); }
 
@@ -117,6 +122,16 @@ void calcuposiregion() {
     if (calcudispo(_regionprin.dx, _regionprin.dy)) setgriwinposition(_hwndmainwin);
 }
 
+// The union of the regions, which are deleted; the list must not be empty.
+static HRGN unionpaires(std::vector<HRGN> &parts) {
+    for (size_t pas = 1; pas < parts.size(); pas *= 2)
+        for (size_t i = 0; i + pas < parts.size(); i += 2 * pas) {
+            CombineRgn(parts[i], parts[i], parts[i + pas], RGN_OR);
+            DeleteObject(parts[i + pas]);
+        }
+    return parts[0];
+}
+
 void crearegiongrille() {
     clagripage &g = _grilleram[_grillactu];
     cladevout &dev = *_pdevactu;
@@ -138,9 +153,14 @@ void crearegiongrille() {
             _hexaregion.addellipse(x, y, d, d);
         }
     } else {
+        // Joined in pairs, then pairs of pairs: each union stays small, where adding one hexagon at a time
+        // to the whole grown region costs the size of that region every time.
+        std::vector<HRGN> parts;
         ybpoint pts[7];
         for (short h = 1; h <= g.nbcomplete; h++)
-            _hexaregion.addpolygone(pts, polyregionhexa(g, dev, h, dx, dy, pts));
+            parts.push_back(CreatePolygonRgn(reinterpret_cast<const POINT *>(pts),
+                                             polyregionhexa(g, dev, h, dx, dy, pts), ALTERNATE));
+        if (!parts.empty()) _hexaregion.addcreate(unionpaires(parts));
     }
     ybpoint t[4];
     if (_flechokdroite || _flechokgauche) {
@@ -169,6 +189,8 @@ void composeregionprin() {
     CombineRgn(all, all, col, RGN_OR);
     DeleteObject(col);
     CombineRgn(all, all, _hexaregion.region, RGN_OR);
+    // An equal layout keeps the region the window has: applying it again would redraw the whole window.
+    if (!EqualRgn(all, _regionprin.region)) _fenetreregion = nullptr;
     // The window keeps only copies of this region (see appliqueregprin), so the old one is ours.
     _regionprin.kill();
     _regionprin.vieuxclear();
@@ -177,21 +199,22 @@ void composeregionprin() {
 
 void appliqueregprin(HWND window) {
     // Applying a region redraws the whole window, its buttons included: not when it already has this one.
-    HRGN actuelle = CreateRectRgn(0, 0, 0, 0);
-    byte meme = GetWindowRgn(window, actuelle) != ERROR && EqualRgn(actuelle, _regionprin.region);
-    DeleteObject(actuelle);
-    if (meme) return;
+    if (window == _fenetreregion) return;
     // The window system takes ownership of the region it is given: hand it a copy, so that the
     // region kept here stays valid for the next paint.
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
     CombineRgn(copy, _regionprin.region, nullptr, RGN_COPY);
-    if (!SetWindowRgn(window, copy, TRUE)) DeleteObject(copy);
+    if (SetWindowRgn(window, copy, TRUE))
+        _fenetreregion = window;
+    else
+        DeleteObject(copy);
 }
 
 void calcuregmini(HWND window) {
     _posiregok = 1;
     windecalagautres(window);
     _regionprin.addellipse(sh(_demleft + _demwid / 2), sh(_demtop + _demhgt / 2), 30, 30);
+    _fenetreregion = nullptr;
     appliqueregprin(window);
 }
 
@@ -200,7 +223,7 @@ void windecalagautres(HWND window) { _regionprin.decalaset(window); }
 void mainwinposornot() {
     UINT show = _prinafficher ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     short dx = _regionprin.dx, dy = _regionprin.dy;
-    if (_mode == 5) {
+    if (_mode == mo_regles) {
         SetWindowPos(_hwndmainwin, HWND_TOP, _prinleft, _printop, 2 * dx + _fenetreglewid,
                      dy + _fenetreglehgt + dx, show);
         return;
@@ -242,5 +265,6 @@ void ramenefenetre() {
 
 void fenetraffiregle(HWND window) {
     SetWindowRgn(window, nullptr, TRUE);
+    _fenetreregion = nullptr;
     mainwinposornot();
 }

@@ -8,8 +8,26 @@
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
+#include "shell/rulespages.h"
+#include "shell/userparams.h"
 
+HWND _hwndmainwin = nullptr;
+short _mode = 0;
+byte _mgridraw = 0;
+short _bloquegripaint = 0;
+byte _prinafficher = 0;
+gstring _goodname;
+char _monclassname[10] = "DemoRIVU";
+short _quicreafen = 0;
+short _hexadernier = 0;
+short _hexavantder = 0;
+short _hexantepen = 0;
+short _casactu = 1;
+byte _souronhexa = 0;
+byte _flechaide = 1;
+byte _effacetout = 1;
 short _sousmode = 0;
 short _application = 0;
 gstring _gmretour;
@@ -31,7 +49,7 @@ void setmode(short m) {
     _gosolumap = 0;
     _solubitmap = 0;
     // The rules pages draw through slot 1; play and the empty window through slot 0.
-    relaisfixegractu(m == 5 ? 1 : 0);
+    relaisfixegractu(m == mo_regles ? 1 : 0);
     _mainone = 1;
     _travalivrets = 0;
     _travasimu = 0;
@@ -121,6 +139,6 @@ byte dansfleche(int x, int y, const int rect[4]) {
 }
 
 short messageinfo(short n) {
-    static const short suite[6] = {6, 12, 11, 3, 10, 2};
+    static const short suite[6] = {ms_info1, ms_info2, ms_info3, ms_info4, ms_info5, ms_aidefleches};
     return n >= 1 && n <= 6 ? suite[n - 1] : 0;
 }

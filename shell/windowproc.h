@@ -4,15 +4,51 @@
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
-#include "shell/appstate.h"
 
 class cladevout;
 
+// Application modes (_mode).
+enum {
+    mo_sansgrille = 1,  // no grid in play
+    mo_jeu = 4,         // playing
+    mo_regles = 5       // the rules pages
+};
+
+// Kinds of window: of the message being handled (_quellefen) and of the window being created (_quicreafen).
+enum {
+    fe_autre = 0,       // another window; for _quicreafen, no window being created
+    fe_demarrage = 1,   // the splash window
+    fe_principale = 2,  // the main window
+    fe_aucune = 5       // no window (a null handle)
+};
+
+// The main window, the application mode, the repaint request, the repaint block held around window
+// positioning, the window may be shown.
+typedef struct HWND__ *HWND;
+extern HWND _hwndmainwin;
+extern short _mode;
+extern byte _mgridraw;
+extern short _bloquegripaint;
+extern byte _prinafficher;
+// The program's name, the window class name, the kind of window being created.
+extern gstring _goodname;
+extern char _monclassname[10];
+extern short _quicreafen;
+// The last, second-last and third-last lattice point clicked (0 = none); the cell last clicked; the
+// pointer is over a hexagon; the scroll-arrow help still to be shown; the first paint still checks the
+// window background.
+extern short _hexadernier;
+extern short _hexavantder;
+extern short _hexantepen;
+extern short _casactu;
+extern byte _souronhexa;
+extern byte _flechaide;
+extern byte _effacetout;
 // Sub-mode (cleared by every mode change), application 0 or 3, the saved modes ("m," items, newest first).
 extern short _sousmode;
 extern short _application;
 extern gstring _gmretour;
-// Kind of window of the message being handled: 2 main, 1 splash, 5 none, 0 other.
+// Kind of window of the message being handled.
 extern short _quellefen;
 // The message loop runs (the layered paint is active only then).
 extern byte _messaboucle;
@@ -50,11 +86,5 @@ short pageregleapres(short page, short delta);
 short taillecommande(short size, short step);
 // A client position within an arrow rectangle {x1, y1, x2, y2}, bounds included.
 byte dansfleche(int x, int y, const int rect[4]);
-// The n-th box of the information sequence: its message number (6, 12, 11, 3, 10, then 2), 0 after.
+// The n-th box of the information sequence: its message type (the boxes 1 to 5, then the arrow help), 0 after.
 short messageinfo(short n);
-
-#ifdef _WIN32
-#include <windows.h>
-extern HINSTANCE _globalhinst;
-LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-#endif

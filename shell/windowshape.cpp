@@ -4,11 +4,20 @@
 #include "engine/lattice.h"
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/buttons.h"
+#include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 
 clawinpix _clawinprin;
 
+short _largeurfenetre = 0;
+short _hauteurfenetre = 0;
+short _xmidfenetre = 0;
+short _ymidfenetre = 0;
+byte _posiregok = 0;
 short _margauche = 0;
 short _besoingrigauche = 0, _besoingridroite = 0, _besoingrihaut = 0, _besoingribas = 0;
 short _centregrillx = 0, _centregrilly = 0;
@@ -143,10 +152,10 @@ static void repaintdemande() {
 
 void decalagribouton(short b) {
     switch (b) {
-    case 2: _decalagrilladroite += 1; break;
-    case 3: _decalagrilladroite -= 1; break;
-    case 4: _decalagrillenhaut -= 1; break;
-    case 5: _decalagrillenhaut += 1; break;
+    case cm_flechegauche: _decalagrilladroite += 1; break;
+    case cm_flechedroite: _decalagrilladroite -= 1; break;
+    case cm_flechehaut: _decalagrillenhaut -= 1; break;
+    case cm_flechebas: _decalagrillenhaut += 1; break;
     default: break;
     }
     repaintdemande();

@@ -4,8 +4,8 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/scalars.h"
-#include "shell/appstate.h"
 
+typedef struct HWND__ *HWND;
 typedef struct HRGN__ *HRGN;
 struct tagRECT;
 class clagripage;
@@ -54,8 +54,17 @@ class clawinpix {
 
 extern clawinregion _regionprin; // the main window's region
 extern clawinregion _hexaregion; // its grid part
+// The window that holds a copy of _regionprin as its region; null after the region changed or was
+// removed, so that the next paint applies it (Windows build only).
+extern HWND _fenetreregion;
 extern clawinpix _clawinprin;
 
+// Client width and height and their halves; the layout and region are valid.
+extern short _largeurfenetre;
+extern short _hauteurfenetre;
+extern short _xmidfenetre;
+extern short _ymidfenetre;
+extern byte _posiregok;
 // Layout, pixels unless said.
 extern short _margauche;
 extern short _besoingrigauche, _besoingridroite, _besoingrihaut, _besoingribas;

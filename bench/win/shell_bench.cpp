@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 
 namespace {

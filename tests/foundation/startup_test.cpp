@@ -123,11 +123,19 @@ TEST(Startup, MessageBoxStyles) {
         unsigned int used;
     };
     const Case cases[] = {
-        {stylewinvalider, 0, 0x1030},     {stylewinvalider, 64, 0x1040},   {stylewinvalider, 32, 0x1020},
-        {stylewinvalider, 272, 0x1110},   {stylewinvalider, 304, 0x1130},  {stylewinboxouinon, 0, 0x1024},
-        {stylewinboxouinon, 32, 0x1024},  {stylewinboxouinon, 64, 0x1044}, {stylewinboxouinon, 272, 0x1114},
-        {stylewinboxouinon, 304, 0x1134}, {stylewinboxokcancel, 0, 0x1021}, {stylewinboxokcancel, 32, 0x1021},
-        {stylewinboxokcancel, 272, 0x1111},
+        {stylewinvalider, 0, 0x1030},
+        {stylewinvalider, sb_information, 0x1040},
+        {stylewinvalider, sb_question, 0x1020},
+        {stylewinvalider, sb_stopdeuxieme, 0x1110},
+        {stylewinvalider, sb_exclamationdeuxieme, 0x1130},
+        {stylewinboxouinon, 0, 0x1024},
+        {stylewinboxouinon, sb_question, 0x1024},
+        {stylewinboxouinon, sb_information, 0x1044},
+        {stylewinboxouinon, sb_stopdeuxieme, 0x1114},
+        {stylewinboxouinon, sb_exclamationdeuxieme, 0x1134},
+        {stylewinboxokcancel, 0, 0x1021},
+        {stylewinboxokcancel, sb_question, 0x1021},
+        {stylewinboxokcancel, sb_stopdeuxieme, 0x1111},
     };
     for (const Case& c : cases) EXPECT_EQ(c.rule(c.given), c.used) << c.given;
     EXPECT_EQ(stylewinboxerreur(), 0x1010u);

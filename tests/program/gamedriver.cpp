@@ -16,6 +16,7 @@
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
+#include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "stored_literals.h"
 
@@ -50,7 +51,7 @@ LRESULT CALLBACK enveloppe(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 // The main window is the one created while the entry marks it (the splash and the buttons are not).
 LRESULT CALLBACK surcreation(int code, WPARAM wp, LPARAM lp) {
-    if (code == HCBT_CREATEWND && _quicreafen == 2 && !_procjeu) {
+    if (code == HCBT_CREATEWND && _quicreafen == fe_principale && !_procjeu) {
         HWND w = reinterpret_cast<HWND>(wp);
         _procjeu = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(enveloppe)));
     }

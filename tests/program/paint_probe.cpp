@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/layers.h"
+#include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "shell/commands.h"
+
 namespace {
 
 PROCESS_INFORMATION child = {};
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
         if (!dedans(haut, zone)) return echec("caption outside the work area");
         if (!dedans(controle(main, 34), zone) || !dedans(controle(main, 17), zone))
             return echec("button column outside the work area");
-        PostMessageA(main, WM_COMMAND, 23, 0);   // "S", then Yes
+        PostMessageA(main, WM_COMMAND, cm_save, 0);   // "S", then Yes
         HWND question = attendboite(10000);
         if (!question) return echec("no save question");
         PostMessageA(question, WM_COMMAND, IDYES, 0);

@@ -12,9 +12,10 @@
 
 #include "engine/grid.h"
 #include "foundation/gstring.h"
-#include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
+#include "shell/userparams.h"
 #include "shell/windowshape.h"
 #include "tests/program/layoutmodel.h"
 #include "tests/program/player.h"

@@ -5,7 +5,10 @@
 
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/rulespages.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 
 namespace {
 
@@ -120,7 +123,7 @@ TEST_F(Buttons, EnablingFollowsTheMode) {
     struct {
         short mode;
         signed char notrules, play;
-    } cases[] = {{1, 1, 0}, {4, 1, 1}, {5, 0, 0}};
+    } cases[] = {{mo_sansgrille, 1, 0}, {mo_jeu, 1, 1}, {mo_regles, 0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
         _mode = c.mode;
@@ -139,7 +142,7 @@ TEST_F(Buttons, SizeButtonsStopAtTheCellSizeRange) {
     struct {
         short mode, taille;
         signed char plus, moins;
-    } cases[] = {{4, 70, 0, 1}, {4, 40, 1, 0}, {4, 60, 1, 1}, {5, 50, 0, 0}};
+    } cases[] = {{mo_jeu, 70, 0, 1}, {mo_jeu, 40, 1, 0}, {mo_jeu, 60, 1, 1}, {mo_regles, 50, 0, 0}};
     for (const auto &c : cases) {
         _mode = c.mode;
         _taillechoisie = c.taille;
@@ -152,7 +155,8 @@ TEST_F(Buttons, RulesPageButtonsShownByPage) {
     struct {
         short mode, page;
         signed char prec, sui, fin;
-    } cases[] = {{5, 1, 0, 1, 1}, {5, 5, 1, 1, 1}, {5, 9, 1, 0, 1}, {4, 5, 0, 0, 0}};
+    } cases[] = {
+        {mo_regles, 1, 0, 1, 1}, {mo_regles, 5, 1, 1, 1}, {mo_regles, 9, 1, 0, 1}, {mo_jeu, 5, 0, 0, 0}};
     for (const auto &c : cases) {
         _mode = c.mode;
         _reglepage = c.page;
@@ -166,7 +170,7 @@ TEST_F(Buttons, RulesPageButtonsShownByPage) {
 }
 
 TEST_F(Buttons, FullRefreshOnlyWhenModeOrPageChangesOrAsked) {
-    _mode = 4;
+    _mode = mo_jeu;
     _reglepage = 1;
     boutonetat etat[bo_nombre];
     etatsboutons(etat);
@@ -179,7 +183,7 @@ TEST_F(Buttons, FullRefreshOnlyWhenModeOrPageChangesOrAsked) {
     etatsboutons(etat);
     EXPECT_EQ(etat[bo_nuzero].actif, 1);
     EXPECT_EQ(_raffiboutons, 0);
-    _mode = 5;
+    _mode = mo_regles;
     etatsboutons(etat);
     EXPECT_EQ(etat[bo_nuzero].actif, 0);
     _reglepage = 2;
@@ -188,7 +192,7 @@ TEST_F(Buttons, FullRefreshOnlyWhenModeOrPageChangesOrAsked) {
 }
 
 TEST_F(Buttons, UndoAndRedoFollowTheHistoryOnlyInPlay) {
-    _mode = 4;
+    _mode = mo_jeu;
     boutonetat etat[bo_nombre];
     etatsboutons(etat);
     EXPECT_EQ(etat[bo_defaire].actif, 0);
@@ -201,7 +205,7 @@ TEST_F(Buttons, UndoAndRedoFollowTheHistoryOnlyInPlay) {
     etatsboutons(etat);
     EXPECT_EQ(etat[bo_defaire].actif, 0);
     EXPECT_EQ(etat[bo_faire].actif, 1);
-    _mode = 5;
+    _mode = mo_regles;
     etatsboutons(etat);
     EXPECT_EQ(etat[bo_faire].actif, 0);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/gstring.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/gridpage.h"

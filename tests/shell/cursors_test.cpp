@@ -6,7 +6,10 @@
 #include "foundation/chrono.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
+#include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/windowproc.h"
 
 namespace {
 
@@ -118,7 +121,7 @@ struct Cursor : ::testing::Test {
         _sabletat = 0;
         _souronhexa = 0;
         _sourefface = 0;
-        _mode = 4;
+        _mode = mo_jeu;
     }
     void TearDown() override {
         _sabletat = 0;
@@ -135,9 +138,10 @@ TEST_F(Cursor, FirstRuleThatHoldsChoosesTheCursor) {
         byte hexa, efface;
         short valeur, kind;
     } cases[] = {
-        {1, 5, 1, 1, 3, cu_sablier}, {0, 5, 1, 1, 3, cu_fleche}, {0, 4, 1, 1, 3, cu_petithex},
-        {0, 4, 0, 1, 3, cu_bombe},   {0, 4, 0, 0, 0, cu_croix},  {0, 4, 0, 0, 4, 4},
-        {0, 1, 0, 0, 6, 6},
+        {1, mo_regles, 1, 1, 3, cu_sablier}, {0, mo_regles, 1, 1, 3, cu_fleche},
+        {0, mo_jeu, 1, 1, 3, cu_petithex},   {0, mo_jeu, 0, 1, 3, cu_bombe},
+        {0, mo_jeu, 0, 0, 0, cu_croix},      {0, mo_jeu, 0, 0, 4, 4},
+        {0, mo_sansgrille, 0, 0, 6, 6},
     };
     for (const auto &c : cases) {
         _sabletat = c.sable;
@@ -170,10 +174,10 @@ TEST_F(Cursor, NestedHourglassBracketsKeepTheHourglassUntilTheOutermostEnds) {
     sablierdeb();
     EXPECT_EQ(_cursourimontre, cu_sablier);
     sablierdeb();
-    _mode = 5;
+    _mode = mo_regles;
     fixecursouris(1); // a pointer move inside the bracket
     EXPECT_EQ(_cursourimontre, cu_sablier);
-    _mode = 4;
+    _mode = mo_jeu;
     sablierfin();
     EXPECT_EQ(_sabletat, 1);
     EXPECT_EQ(_cursourimontre, cu_sablier);

@@ -4,9 +4,10 @@
 
 #include <cstring>
 
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/playcontroller.h"
+#include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "foundation/gstring.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
+#include "shell/userparams.h"
 #include "stored_literals.h"
 #include "stored_literals_index.h"
 
@@ -153,16 +153,16 @@ TEST_F(Messages, SolvedGridNamesItsNumberInPlaceOfThePlaceholder) {
 TEST_F(Messages, LanguageOfTheNextMessageFollowsTheFlag) {
     _globish = 1;
     gstring shown;
-    createmsg(shown, 7, "", "");
+    createmsg(shown, ms_quitte, "", "");
     std::string english = shown.text;
     _globish = 1 - _globish;   // as "FR/EN" does
     gstring next;
-    createmsg(next, 7, "", "");
+    createmsg(next, ms_quitte, "", "");
     EXPECT_NE(std::string(next.text), english);
     EXPECT_EQ(std::string(next.text), decryprivu(lit_msg07fr));
     EXPECT_EQ(std::string(shown.text), english);   // a message already built stays as it is
     _globish = 1 - _globish;
-    createmsg(next, 7, "", "");
+    createmsg(next, ms_quitte, "", "");
     EXPECT_EQ(std::string(next.text), english);
 }
 

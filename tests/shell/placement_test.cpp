@@ -1,7 +1,7 @@
 // Tests of the start-up placement: a saved window position brought back into the work area.
 #include <gtest/gtest.h>
 
-#include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/windowshape.h"
 
 TEST(Placement, TheCaptionAndTheButtonColumnComeBackIntoTheWorkArea) {

@@ -13,6 +13,7 @@
 #include "shell/sound.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(Play, LoadingTakesTheNameFromTheListAndStartsAfresh) {
     EXPECT_EQ(_grillenjeu, 2);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
     EXPECT_EQ(_hexadernier, 0);
-    EXPECT_EQ(_mode, 4);
+    EXPECT_EQ(_mode, mo_jeu);
     EXPECT_TRUE(questions.empty());
     EXPECT_GT(premierfixe(), 0);
 }
@@ -257,14 +258,14 @@ TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
     reponse = 0;
     EXPECT_EQ(grillecharger(nullptr, 1, "", 1), 0);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], message(1, "1"));
+    EXPECT_EQ(questions[0], message(ms_recharge, "1"));
     EXPECT_EQ(_boutondefaire.effectif(), 1);
     EXPECT_FALSE(g.casestvide(c));
     // Another grid: message 4; Yes loads it.
     reponse = 1;
     EXPECT_EQ(grillecharger(nullptr, 3, "", 1), 1);
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(questions[1], message(4, "3"));
+    EXPECT_EQ(questions[1], message(ms_charge, "3"));
     EXPECT_EQ(_grillenjeu, 3);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
 }

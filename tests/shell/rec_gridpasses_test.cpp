@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "foundation/rec_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
+#include "shell/playcontroller.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
@@ -61,7 +63,7 @@ struct GridPassesRec : ::testing::Test {
         jeucouleurs();
         bonnesdemocouleurs();
         _taillechoisie = 60;
-        _mode = 1;
+        _mode = mo_sansgrille;
         _pdevactu = &r.d;
     }
     void TearDown() override {

@@ -7,7 +7,6 @@
 
 #include "foundation/rec_drawobjects.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"

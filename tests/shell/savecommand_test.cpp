@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/gstring.h"
+#include "shell/messages.h"
 #include "shell/playcontroller.h"
 #include "shell/userparams.h"
 #include "tests/foundation/filesizelimit.h"
@@ -66,8 +67,8 @@ TEST_F(SaveCommand, ASaveCutOffPartWayKeepsThePreviousFileAndTellsThePlayer) {
         EXPECT_EQ(getfile(path()), previous);
         EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0], message(13, path().c_str()));
-        EXPECT_EQ(questions.back(), message(9));
+        EXPECT_EQ(notices[0], message(ms_echecsauve, path().c_str()));
+        EXPECT_EQ(questions.back(), message(ms_sauve));
     }
 
     notices.clear();
@@ -88,7 +89,7 @@ TEST_F(SaveCommand, NoStoresAndWritesNothing) {
     answer = 0;
     EXPECT_EQ(sauvegrillenjeu(), 0);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], message(9));
+    EXPECT_EQ(questions[0], message(ms_sauve));
     EXPECT_EQ(getfile(path()), "<missing>");
     EXPECT_EQ(_valuseram.effectif(), 0);
     EXPECT_TRUE(notices.empty());

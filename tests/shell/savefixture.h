@@ -7,11 +7,11 @@
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "foundation/startup.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/userparams.h"
+#include "shell/windowproc.h"
 #include "tests/foundation/scratchfiles.h"
 #include "tests/shell/shell_testing.h"
 

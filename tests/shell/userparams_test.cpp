@@ -9,11 +9,11 @@
 #include "foundation/lichavo.h"
 #include "foundation/startup.h"
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/splash.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
@@ -334,13 +334,13 @@ TEST(UserParamSizes, ScreenGridSizeAndDefaults) {
 TEST(UserParamSizes, DefaultsLeaveTheEmptyWindowOfThePlayApplication) {
     _application = 3;
     _couverture = 1;
-    setmode(5);
+    setmode(mo_regles);
     _sousmode = 2;
     _mainone = 0;
     paramdefaut();
     EXPECT_EQ(_application, 3);
     EXPECT_EQ(_couverture, 0);
-    EXPECT_EQ(_mode, 1);
+    EXPECT_EQ(_mode, mo_sansgrille);
     EXPECT_EQ(_sousmode, 0);
     EXPECT_EQ(_mainone, 1);
     EXPECT_EQ(_ptgriactu, &_grilleram[0]);

@@ -5,12 +5,14 @@
 
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/windowproc.h"
 
 TEST(WindowProcModes, SetModeClearsSubModeAndPicksTheSlot) {
     struct Case { short mode; short slot; };
-    const Case cases[] = {{1, 0}, {4, 0}, {5, 1}, {4, 0}};
+    const Case cases[] = {{mo_sansgrille, 0}, {mo_jeu, 0}, {mo_regles, 1}, {mo_jeu, 0}};
     for (const Case& c : cases) {
         _sousmode = 7;
         _gosolumap = 1;
@@ -125,7 +127,7 @@ TEST(WindowProcSteps, ArrowRectangleIncludesItsBounds) {
 }
 
 TEST(WindowProcSteps, InformationSequence) {
-    const short expected[] = {6, 12, 11, 3, 10, 2, 0};
+    const short expected[] = {ms_info1, ms_info2, ms_info3, ms_info4, ms_info5, ms_aidefleches, 0};
     for (short n = 1; n <= 7; ++n) EXPECT_EQ(messageinfo(n), expected[n - 1]);
     EXPECT_EQ(messageinfo(0), 0);
 }

@@ -5,8 +5,12 @@
 
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/buttons.h"
+#include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
@@ -74,7 +78,7 @@ TEST_F(WindowShape, RightArrowStepsAreClampedToTheMissingWidth) {
     };
     const Step steps[] = {{-1, 1, 1}, {-2, 1, 1}, {-2.6f, 1, 0}};
     for (const Step &s : steps) {
-        decalagribouton(3);
+        decalagribouton(cm_flechedroite);
         EXPECT_EQ(_posiregok, 0);
         EXPECT_EQ(_mgridraw, 1);
         decalaccordfleches();
@@ -82,7 +86,7 @@ TEST_F(WindowShape, RightArrowStepsAreClampedToTheMissingWidth) {
         EXPECT_EQ(_flechokgauche, s.left);
         EXPECT_EQ(_flechokdroite, s.right);
     }
-    decalagribouton(2);
+    decalagribouton(cm_flechegauche);
     decalaccordfleches();
     EXPECT_NEAR(_decalagrilladroite, -1.6, 1e-5);
     EXPECT_EQ(_flechokdroite, 1);

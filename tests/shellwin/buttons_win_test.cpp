@@ -9,9 +9,13 @@
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/cursors.h"
+#include "shell/playcontroller.h"
+#include "shell/rulespages.h"
 #include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"
+#include "shell/userparams.h"
+#include "shell/windowproc.h"
 
 namespace {
 
@@ -91,7 +95,7 @@ TEST_F(ButtonsWin, NothingIsCreatedBeforeStartUpAllowsIt) {
 }
 
 TEST_F(ButtonsWin, ChildrenCarryTheirIdsTextsClassesAndRectangles) {
-    cree(4);
+    cree(mo_jeu);
     const struct {
         HWND *h;
         int id;
@@ -129,7 +133,7 @@ TEST_F(ButtonsWin, ChildrenCarryTheirIdsTextsClassesAndRectangles) {
 TEST_F(ButtonsWin, OneGridAndNoChronometerLeaveThoseControlsOut) {
     _grinombre = 1;
     _avechrono = 0;
-    cree(4);
+    cree(mo_jeu);
     EXPECT_EQ(_hbtgriun, nullptr);
     EXPECT_EQ(_hbtchrono, nullptr);
     int n = 0;
@@ -139,7 +143,7 @@ TEST_F(ButtonsWin, OneGridAndNoChronometerLeaveThoseControlsOut) {
 }
 
 TEST_F(ButtonsWin, EnabledAndShownPerMode) {
-    cree(4);
+    cree(mo_jeu);
     EXPECT_TRUE(IsWindowEnabled(_hbtnuzero));
     EXPECT_TRUE(IsWindowEnabled(_hboutsave));
     EXPECT_FALSE(IsWindowEnabled(_hbtdefaire)); // nothing to undo
@@ -149,7 +153,7 @@ TEST_F(ButtonsWin, EnabledAndShownPerMode) {
     boutaffiches();
     EXPECT_TRUE(IsWindowEnabled(_hbtdefaire));
     // into the rules pages: the column goes, the page buttons come, digits are disabled
-    _mode = 5;
+    _mode = mo_regles;
     _reglepage = 1;
     showwinboutons(SW_HIDE);
     boutaffiches();
@@ -165,7 +169,7 @@ TEST_F(ButtonsWin, EnabledAndShownPerMode) {
     EXPECT_TRUE(montre(_hboutregprec));
     EXPECT_FALSE(montre(_hboutregsui));
     // back to no grid in play: the column is shown, play buttons stay disabled, "X" enabled
-    _mode = 1;
+    _mode = mo_sansgrille;
     showwinboutons(SW_SHOW);
     boutaffiches();
     EXPECT_TRUE(montre(_hbtnusix));
@@ -177,7 +181,7 @@ TEST_F(ButtonsWin, EnabledAndShownPerMode) {
 }
 
 TEST_F(ButtonsWin, ClickGivesTheCommandAndTheGuardRefusesAReenteredOne) {
-    cree(4);
+    cree(mo_jeu);
     SendMessageA(_hbtnuquat, BM_CLICK, 0, 0);
     ASSERT_EQ(_commandes, std::vector<int>{16});
     long bips = _bipnombre;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "foundation/chrono.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "foundation/unscramble.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/windowshape.h"
 #include "stored_literals.h"
 #include "tests/shell/shell_testing.h"
 #include "tests/shellwin/devicesurface.h"

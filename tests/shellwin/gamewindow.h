@@ -5,77 +5,32 @@
 
 #include <windows.h>
 
-#include "engine/grid.h"
-#include "engine/topology.h"
-#include "foundation/gstring.h"
-#include "foundation/rectangle.h"
-#include "foundation/scalars.h"
-#include "foundation/unscramble.h"
-#include "foundation/win_startup.h"
 #include "shell/buttons.h"
-#include "shell/catalogue.h"
+#include "shell/layers.h"
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
-#include "shell/userparams.h"
-#include "shell/windowproc.h"
-#include "shell/windowshape.h"
-#include "stored_literals.h"
+#include "shell/undo.h"
+#include "shell/win_windowproc.h"
 
-// The start-up of the entry with the show command given, then every message waiting handled; the parameter
-// file is one that does not exist, so the defaults apply. The windows are destroyed at the end.
+// The start-up of the entry, without the program-file-name guard and under a title of the tests' own (the
+// program's start test looks for the game's window by its title). The windows are destroyed at the end.
 struct GameWindow : ::testing::Test {
     HWND main = nullptr;
 
+    // The start-up with the show command given, then every message waiting handled; the parameter file is
+    // one that does not exist, so the defaults apply.
     void demarre(int showcmd) {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        _globalhinst = instance;
-        grilleload(0, "X");
-        _goodname.set(decryprivu(lit_programstem), vi(_demonumero));
-        debutstandard(_goodname.text);
-        globinitvocalcul();
-        votabrapidite();
-        topochainesdebase();
-        _fidemopara.set("gamewindow-none.TXT");
-        DeleteFileA(_fidemopara.text);
-        paramdefaut();
-        nomgrinit();
-        _nombractu = 1;
-        getparamuser();
-        _demleft = _prinleft + 200;
-        _demtop = _printop + 200;
-
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = WindProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = _monclassname;
-        ASSERT_TRUE(RegisterClassExA(&wc));
-        creatimadem(showcmd);
-        taillegrifen();
-        _quicreafen = 2;
-        // A title of its own: the program's start test looks for the game's window by its title.
-        main = CreateWindowExA(0, _monclassname, "gamewindow test", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                               _craleft, _cratop, _crawid, _crahgt, nullptr, nullptr, instance, nullptr);
-        ASSERT_TRUE(main);
-        _hwndmainwin = main;
-        creacursouris();
-        mainwinshowornot();
-        _regionprin.decalaset(main);
-        _blokselmm.setcarre(40);
-        _blokadre.setcarre(40);
-        setgriwinposition(main);
-        grillecharger(main, _grillenjeu, "", 0);
-        settailleprin(_taillechoisie);
-        calcuregmini(main);
-        _bonpourcreaboutons = 1;
-        _prinafficher = 1;
-        _griderriere = 0;
-        setgriwinposition(main);
-        createwinboutons(instance, showcmd);
-        _messaboucle = 1;
+        DeleteFileA("gamewindow-none.TXT");
+        lance(showcmd, "gamewindow-none.TXT");
         pompe();
+    }
+
+    // The start-up alone, on the parameter file named.
+    void lance(int showcmd, const char* parametres) {
+        const demarrage test = {"gamewindow test", parametres, 0};
+        const char* echec = demarrejeu(GetModuleHandleA(nullptr), showcmd, test);
+        ASSERT_EQ(echec, nullptr) << echec;
+        main = _hwndmainwin;
     }
 
     // Every message waiting, painting included, handled as the message loop would.
@@ -94,12 +49,22 @@ struct GameWindow : ::testing::Test {
     }
 
     void TearDown() override {
+        _demandeouinon = demandeouinonsortie;
         _messaboucle = 0;
-        if (main) DestroyWindow(main);
+        if (IsWindow(main)) DestroyWindow(main);
         if (_fenetredem) DestroyWindow(_fenetredem);
         pompe();
+        MSG m;
+        while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
         _hwndmainwin = nullptr;
         _fenetredem = nullptr;
+        _visiblune = 0;
+        _prinafficher = 0;
+        _bonpourcreaboutons = 0;
+        _mgridraw = 0;
+        _bravo = 0;
+        _boutondefaire.clear();
+        killfenetrefond();
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
     }
 };

@@ -7,10 +7,15 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
+#include "shell/buttons.h"
+#include "shell/commands.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/rulespages.h"
+#include "shell/userparams.h"
+#include "shell/windowshape.h"
 #include "tests/shellwin/devicesurface.h"
 #include "tests/shellwin/gamewindow.h"
 
@@ -50,9 +55,9 @@ using Game = GameWindow;
 
 TEST_F(Game, TheRulesPagesShowTheWholeClientAreaAndTheirButtonsTakeClicks) {
     demarre(SW_SHOWNORMAL);
-    ASSERT_EQ(_mode, 4);
-    commande(18);
-    ASSERT_EQ(_mode, 5);
+    ASSERT_EQ(_mode, mo_jeu);
+    commande(cm_regle);
+    ASSERT_EQ(_mode, mo_regles);
     RECT box;
     EXPECT_FALSE(boiteregion(main, &box)) << "region " << boite(box);
     RECT client;
@@ -75,7 +80,7 @@ TEST_F(Game, TheRulesPagesShowTheWholeClientAreaAndTheirButtonsTakeClicks) {
     ASSERT_TRUE(atteint(main, _hboutfinregle));
     SendMessageA(_hboutfinregle, BM_CLICK, 0, 0);
     pompe();
-    EXPECT_EQ(_mode, 4);
+    EXPECT_EQ(_mode, mo_jeu);
 }
 
 TEST_F(Game, AVisitToTheRulesPagesLeavesTheScreenResolutionAndThePlayLayoutAsTheyWere) {
@@ -90,11 +95,11 @@ TEST_F(Game, AVisitToTheRulesPagesLeavesTheScreenResolutionAndThePlayLayoutAsThe
     ASSERT_TRUE(boiteregion(main, &region0));
     for (int visite = 1; visite <= 2; visite++) {
         SCOPED_TRACE(visite);
-        commande(18);
-        ASSERT_EQ(_mode, 5);
-        commande(20);
-        commande(18);
-        ASSERT_EQ(_mode, 4);
+        commande(cm_regle);
+        ASSERT_EQ(_mode, mo_regles);
+        commande(cm_regsui);
+        commande(cm_regle);
+        ASSERT_EQ(_mode, mo_jeu);
         EXPECT_EQ(_fenecrout.dpix, dpix);
         EXPECT_EQ(_fenecrout.dpiy, dpiy);
         RECT window, region;
@@ -155,7 +160,7 @@ encre compare(HDC got, HDC ref, int x, int y, int bx, int by, COLORREF fond) {
 
 TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
     demarre(SW_SHOWNORMAL);
-    ASSERT_EQ(_mode, 4);
+    ASSERT_EQ(_mode, mo_jeu);
     RECT c;
     GetClientRect(main, &c);
     // The same texts written on the column's colour in the fonts of the column.

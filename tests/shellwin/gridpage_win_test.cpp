@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "shell/appstate.h"
 #include "shell/gridpage.h"
+#include "shell/userparams.h"
 #include "tests/shell/shell_testing.h"
 #include "tests/shellwin/devicesurface.h"
 

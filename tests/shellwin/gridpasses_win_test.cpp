@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"

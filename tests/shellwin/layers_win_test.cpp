@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/layers.h"
+#include "shell/windowproc.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "foundation/unscramble.h"
 #include "foundation/win_drawobjects.h"
-#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "foundation/startup.h"
-#include "shell/windowproc.h"
+#include "shell/commands.h"
+#include "shell/messages.h"
+#include "shell/win_windowproc.h"
 #include "tests/shell/savefixture.h"
 
 namespace {
@@ -44,7 +46,7 @@ struct Answerer {
 std::vector<std::string> pressS() {
     Answerer a;
     HANDLE t = CreateThread(nullptr, 0, Answerer::run, &a, 0, nullptr);
-    WindProc(nullptr, WM_COMMAND, MAKEWPARAM(23, 0), 0);
+    WindProc(nullptr, WM_COMMAND, MAKEWPARAM(cm_save, 0), 0);
     InterlockedExchange(&a.stop, 1);
     WaitForSingleObject(t, 5000);
     CloseHandle(t);
@@ -106,8 +108,8 @@ TEST_F(SaveCommandWin, ARefusedSaveKeepsThePreviousFileAndShowsTheBox) {
             boxes = pressS();
             c.undo(root, path(), h);
             ASSERT_EQ(boxes.size(), 2u) << (int)english;
-            EXPECT_EQ(boxes[0], message(9));
-            EXPECT_EQ(boxes[1], message(13, path().c_str()));
+            EXPECT_EQ(boxes[0], message(ms_sauve));
+            EXPECT_EQ(boxes[1], message(ms_echecsauve, path().c_str()));
             EXPECT_EQ(getfile(path()), previous);
             EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
         }

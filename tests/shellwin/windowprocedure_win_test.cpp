@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -11,9 +12,9 @@
 #include "foundation/lichavo.h"
 #include "foundation/rectangle.h"
 #include "foundation/trace.h"
-#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
@@ -22,15 +23,11 @@
 #include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
-#include "shell/windowproc.h"
+#include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
+#include "tests/shellwin/gamewindow.h"
 
 namespace {
-
-// Ids of the commands used here.
-const short kGridTwo = 29;
-const short kQuit = 17;
-const short kRules = 18;
 
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
@@ -77,74 +74,33 @@ std::string windowtext(HWND h) {
     return buf;
 }
 
-// The program's start-up steps from the defaults to the first paint, with the real window procedure, on
-// grid 1; chronometers on or off as asked.
-struct GameWindows : ::testing::Test {
+// The program's start-up to the first paint, with the real window procedure, on grid 1; chronometers on or
+// off as asked.
+struct GameWindows : GameWindow {
+    static constexpr const char* parametres = "gamewindows.TXT";
     byte chrono = 1;
     HWND mainwin = nullptr;
 
     void start() {
-        globinitvocalcul();
-        grilleload(0, "X");
-        paramdefaut();
-        nomgrinit();
-        _nombractu = 1;
-        _avechrono = chrono;
-        _flechaide = 0;
-        _demleft = _demtop = 200;
+        // The chronometer as asked, every other setting its default.
+        FILE* f = std::fopen(parametres, "w");
+        ASSERT_TRUE(f);
+        std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
+        std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        WNDCLASSEXA wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = _monclassname;
-        ASSERT_TRUE(RegisterClassExA(&wc));
-        ASSERT_TRUE(creatimadem(SW_SHOW));
-        taillegrifen();
-        _quicreafen = 2;
-        mainwin = CreateWindowExA(0, _monclassname, "main", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, _craleft,
-                                  _cratop, _crawid, _crahgt, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_TRUE(mainwin);
-        _hwndmainwin = mainwin;
-        creacursouris();
-        mainwinshowornot();
-        _regionprin.decalaset(mainwin);
-        _blokselmm.setcarre(40);
-        _blokadre.setcarre(40);
-        setgriwinposition(mainwin);
-        grillecharger(mainwin, 1, "", 0);
-        settailleprin(_taillechoisie);
-        calcuregmini(mainwin);
-        _bonpourcreaboutons = 1;
-        _prinafficher = 1;
-        _griderriere = 0;
-        setgriwinposition(mainwin);
-        createwinboutons(GetModuleHandleA(nullptr), SW_SHOW);
-        _messaboucle = 1;
+        lance(SW_SHOW, parametres);
+        ASSERT_TRUE(_fenetredem);
+        _flechaide = 0;
+        mainwin = main;
         UpdateWindow(mainwin);   // the first paint shows the main window and hides the splash
+        ASSERT_EQ(_grillenjeu, 1);
         ASSERT_TRUE(IsWindowVisible(mainwin));
         ASSERT_EQ(_visiblune, 0);
-        ASSERT_EQ(_mode, 4);
+        ASSERT_EQ(_mode, mo_jeu);
     }
     void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        if (_fenetredem) DestroyWindow(_fenetredem);
-        _fenetredem = nullptr;
-        _visiblune = 0;
-        if (IsWindow(mainwin)) DestroyWindow(mainwin);
-        MSG m;
-        while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
-        _hwndmainwin = nullptr;
-        _messaboucle = 0;
-        _prinafficher = 0;
-        _bonpourcreaboutons = 0;
-        _mgridraw = 0;
-        _bravo = 0;
-        _boutondefaire.clear();
-        killfenetrefond();
-        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+        GameWindow::TearDown();
+        DeleteFileA(parametres);
     }
     // The play state of the grid on screen: its values and pencil marks.
     std::string etat() {
@@ -217,7 +173,7 @@ TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMes
     start();
     _demandeouinon = answeryes;
     ValidateRect(mainwin, nullptr);
-    SendMessageA(mainwin, WM_COMMAND, kGridTwo, 0);
+    SendMessageA(mainwin, WM_COMMAND, cm_grideux, 0);
     EXPECT_EQ(_grillenjeu, 2);
     EXPECT_EQ(_visiblune, 1);   // the splash covers the load until the paint
     EXPECT_TRUE(GetUpdateRect(mainwin, nullptr, FALSE)) << "no repaint was asked for grid 2";
@@ -284,7 +240,7 @@ TEST_F(GameWindows, TheQuitCommandLaunchesNoRepaintForTheWindowItDestroys) {
     ASSERT_TRUE(before && after);
     {
         BoxAnswerer answerer;   // "Yes" to the close question
-        SendMessageA(mainwin, WM_COMMAND, kQuit, 0);
+        SendMessageA(mainwin, WM_COMMAND, cm_quit, 0);
     }
     UnhookWindowsHookEx(before);
     UnhookWindowsHookEx(after);
@@ -334,11 +290,11 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     ASSERT_EQ(etat(), givens);
     const short undone = _boutondefaire.effectif();
 
-    for (short id : {kRules, kRules}) {
+    for (short id : {cm_regle, cm_regle}) {
         SendMessageA(mainwin, WM_COMMAND, id, 0);
         UpdateWindow(mainwin);   // the first paint after the return replays what the load queued
     }
-    ASSERT_EQ(_mode, 4);
+    ASSERT_EQ(_mode, mo_jeu);
     EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
     EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
     EXPECT_EQ(_boutondefaire.effectif(), undone);

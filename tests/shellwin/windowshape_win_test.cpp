@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "foundation/startup.h"
-#include "shell/appstate.h"
+#include "shell/buttons.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
+#include "shell/splash.h"
+#include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shell/shell_testing.h"
 
@@ -63,7 +65,7 @@ class WinShape : public ::testing::Test {
         _hwndmainwin = window;
         _prinafficher = 0;
         _griderriere = 0;
-        _mode = 4;
+        _mode = mo_jeu;
         _prinleft = 60;
         _printop = 60;
         _largecranpix = 1280;
@@ -157,6 +159,49 @@ TEST_F(WinShape, EveryPaintCanApplyTheRegionAgainAndItStaysValid) {
     EXPECT_TRUE(old == _regionprin.region || GetObjectType(old) == 0);
 }
 
+// Position changes the window is told of: applying a window region is one of them.
+int _changesposition = 0;
+WNDPROC _procstatique = nullptr;
+LRESULT CALLBACK comptechanges(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_WINDOWPOSCHANGING) _changesposition++;
+    return CallWindowProcA(_procstatique, w, m, wp, lp);
+}
+
+TEST_F(WinShape, TheRegionIsAppliedOnlyWhenItChangedOrWasRemoved) {
+    _procstatique = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(comptechanges)));
+    clagripage &g = _grilleram[0];
+    recalcureg(window);
+    const struct {
+        const char *step;
+        void (*before)(HWND);
+        bool applied;
+    } steps[] = {
+        {"a new layout", [](HWND) {}, true},
+        {"the next paint", [](HWND) {}, false},
+        {"an equal layout", [](HWND w) { recalcureg(w); }, false},
+        {"a larger cell size", [](HWND w) { _grilleram[0].settaillemmpix(10, 60); recalcureg(w); }, true},
+        {"the rules pages' removal", [](HWND w) { fenetraffiregle(w); }, true},
+        {"a paint after it", [](HWND) {}, false},
+    };
+    for (const auto &s : steps) {
+        s.before(window);
+        _changesposition = 0;
+        appliqueregprin(window);
+        EXPECT_EQ(_changesposition > 0, s.applied) << s.step;
+        HRGN got = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(GetWindowRgn(window, got), ERROR) << s.step;
+        EXPECT_TRUE(EqualRgn(got, _regionprin.region)) << s.step;
+        DeleteObject(got);
+    }
+    POINT c = win(g.gethexacentrix(1), g.gethexacentry(1));
+    HRGN got = CreateRectRgn(0, 0, 0, 0);
+    GetWindowRgn(window, got);
+    EXPECT_TRUE(PtInRegion(got, c.x + 65, c.y)); // reached only by the hexagon of 60 px cells
+    DeleteObject(got);
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(_procstatique));
+}
+
 TEST_F(WinShape, MinimalRegionIsADiscAtTheSplashCentre) {
     _demleft = 200;
     _demtop = 200;
@@ -177,7 +222,7 @@ TEST_F(WinShape, MinimalRegionIsADiscAtTheSplashCentre) {
 TEST_F(WinShape, RulesPagesHaveNoRegionAndAnExactClientArea) {
     recalcureg(window);
     appliqueregprin(window);
-    _mode = 5;
+    _mode = mo_regles;
     _prinleft = 70;
     _printop = 80;
     fenetraffiregle(window);

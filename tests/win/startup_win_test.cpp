@@ -259,7 +259,7 @@ TEST(StartupWin, WinvaliderShowsAnOkBox) {
     r.bouton = IDOK;
     int res = 0;
     HANDLE t = CreateThread(nullptr, 0, repondre, &r, 0, nullptr);
-    res = winvalider("Saved.", 64);
+    res = winvalider("Saved.", sb_information);
     WaitForSingleObject(t, 15000);
     CloseHandle(t);
     ASSERT_TRUE(r.trouve);
@@ -309,12 +309,12 @@ TEST(StartupWin, WinboxouinonAnswersYesOrNo) {
     EXPECT_TRUE(oui.toutdessus);
     EXPECT_EQ(oui.icone, LoadIconA(nullptr, IDI_QUESTION));
 
-    // 272: stop icon, second button as default.
+    // Stop icon, second button as default.
     Reponse non;
     non.caption = "W1 ouinon no";
     non.bouton = IDNO;
     res = 9;
-    avecreponse(non, [&] { res = winboxouinon("Quit?", 272); });
+    avecreponse(non, [&] { res = winboxouinon("Quit?", sb_stopdeuxieme); });
     EXPECT_EQ(res, 0);
     EXPECT_EQ(non.pardefaut, IDNO);
     EXPECT_TRUE(non.aoui && non.anon);
@@ -336,7 +336,7 @@ TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
     annuler.caption = "W1 okcancel cancel";
     annuler.bouton = IDCANCEL;
     res = 9;
-    avecreponse(annuler, [&] { res = winboxokcancel("Go on?", 304); });
+    avecreponse(annuler, [&] { res = winboxokcancel("Go on?", sb_exclamationdeuxieme); });
     EXPECT_EQ(res, 0);
     EXPECT_EQ(annuler.pardefaut, IDCANCEL);
     EXPECT_EQ(annuler.icone, LoadIconA(nullptr, IDI_EXCLAMATION));
