@@ -721,28 +721,36 @@ void regles(const contexte& ctx) {
         return empreinte(a.x, a.y, a.x + 800, a.y + 480) ^ empreinte(a.x + 70, a.y + 480, a.x + 720, a.y + 600);
     };
     // A whole page: nowhere in its client area the bare screen shows through (black text is thin).
+    // A whole page: its picture covers the client area, nowhere the bare screen or the page's background
+    // colour shows (black text is thin). The page is painted in steps, the picture last: it is waited for.
     auto entiere = [](int k) {
-        int nus = 0, vus = 0;
-        for (int y = 2; y < 600; y += 9)
-            for (int x = 2; x < 800; x += 9) {
-                POINT e = ecranclient(x, y);
-                vus++;
-                if (pixel(e.x, e.y) == kbureau) nus++;
-            }
-        verifie(nus * 20 < vus, "rules page " + vi(k) + " is shown whole (" + vi(nus) + " of " + vi(vus) +
-                                    " points show the screen behind)");
+        int nus = 0, fond = 0, vus = 0;
+        bool couverte = attend([&] {
+            litecran();
+            nus = fond = vus = 0;
+            for (int y = 2; y < 600; y += 9)
+                for (int x = 2; x < 800; x += 9) {
+                    POINT e = ecranclient(x, y);
+                    vus++;
+                    nus += pixel(e.x, e.y) == kbureau;
+                    fond += pixel(e.x, e.y) == kfondfenetre;
+                }
+            return nus * 20 < vus && fond * 20 < vus;
+        }, kattente);
+        verifie(couverte, "rules page " + vi(k) + " is shown whole (of " + vi(vus) + " points " + vi(nus) +
+                              " show the screen behind and " + vi(fond) + " the bare background)");
         verifie(controle(bo_finregle) != nullptr, "rules page " + vi(k) + " shows its \"R\" button");
     };
     unsigned long long pages[10] = {0};
-    pages[1] = empreintestable(page);
     entiere(1);
+    pages[1] = empreintestable(page);
     verifie(controle(bo_regprec) == nullptr, "rules page 1 has no \"<\"");
     for (int k = 2; k <= 9; k++) {
         appuie(bo_regsui);
         verifie(attend([&] { return empreintestable(page) != pages[k - 1]; }, kattente),
                 "\">\" shows rules page " + vi(k));
-        pages[k] = empreintestable(page);
         entiere(k);
+        pages[k] = empreintestable(page);
     }
     verifie(controle(bo_regsui) == nullptr, "rules page 9 has no \">\"");
     for (int k = 8; k >= 1; k--) {
