@@ -14,6 +14,7 @@
 clawinregion _regionprin;
 clawinregion _hexaregion;
 HWND _fenetreregion = nullptr;
+byte _fenetreramenee = 0;
 
 static short sh(int v) { return static_cast<short>(v); }
 
@@ -220,6 +221,15 @@ void calcuregmini(HWND window) {
 
 void windecalagautres(HWND window) { _regionprin.decalaset(window); }
 
+// The work area of the monitor nearest to a screen rectangle.
+static bool zonetravail(RECT vue, RECT *work) {
+    MONITORINFO m;
+    m.cbSize = sizeof m;
+    if (!GetMonitorInfoA(MonitorFromRect(&vue, MONITOR_DEFAULTTONEAREST), &m)) return false;
+    *work = m.rcWork;
+    return true;
+}
+
 void mainwinposornot() {
     UINT show = _prinafficher ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     short dx = _regionprin.dx, dy = _regionprin.dy;
@@ -229,6 +239,16 @@ void mainwinposornot() {
         return;
     }
     taillegrifen();
+    if (_fenetreramenee && _posiregok && !_griderriere) {
+        // The window's size is known only now, at the first layout after a position was brought back.
+        _fenetreramenee = 0;
+        RECT work;
+        if (zonetravail({_craleft, _cratop, _craleft + _crawid, _cratop + _crahgt}, &work)) {
+            ramenetout(&_prinleft, &_printop, _crawid, _crahgt, work.left, work.top, work.right, work.bottom);
+            ramenedanstravail(&_prinleft, &_printop, dx, dy, work.left, work.top, work.right, work.bottom);
+            taillegrifen();
+        }
+    }
     SetWindowPos(_hwndmainwin, HWND_TOP, _craleft, _cratop, _crawid, _crahgt, show);
 }
 
@@ -256,11 +276,12 @@ void ramenefenetre() {
     boutonplan plan[bo_nombre];
     planboutons(plan);   // the column's bottom, before the buttons exist
     short dx = _regionprin.dx, dy = _regionprin.dy;
-    RECT vue = {_prinleft, _printop, _prinleft + dx + _xprembou + 90, _printop + dy + _ysuibou + 10};
-    MONITORINFO m;
-    m.cbSize = sizeof m;
-    if (!GetMonitorInfoA(MonitorFromRect(&vue, MONITOR_DEFAULTTONEAREST), &m)) return;
-    ramenedanstravail(&_prinleft, &_printop, dx, dy, m.rcWork.left, m.rcWork.top, m.rcWork.right, m.rcWork.bottom);
+    RECT work;
+    if (!zonetravail({_prinleft, _printop, _prinleft + dx + _xprembou + 90, _printop + dy + _ysuibou + 10}, &work))
+        return;
+    short left = _prinleft, top = _printop;
+    ramenedanstravail(&_prinleft, &_printop, dx, dy, work.left, work.top, work.right, work.bottom);
+    _fenetreramenee = left != _prinleft || top != _printop;
 }
 
 void fenetraffiregle(HWND window) {

@@ -205,6 +205,11 @@ void ramenedanstravail(short *left, short *top, short dx, short dy, int wl, int 
     *top = sh(*top + rentre(*top, *top + y2, wt, wb));
 }
 
+void ramenetout(short *left, short *top, short w, short h, int wl, int wt, int wr, int wb) {
+    *left = sh(*left + rentre(*left, *left + w, wl, wr));
+    *top = sh(*top + rentre(*top, *top + h, wt, wb));
+}
+
 void pointregionwin(cladevout &dev, short x, short y, short dx, short dy, short *wx, short *wy) {
     *wx = sh(dx + dev.locx + x);
     *wy = sh(dy + dev.locy - y);

@@ -57,6 +57,8 @@ extern clawinregion _hexaregion; // its grid part
 // The window that holds a copy of _regionprin as its region; null after the region changed or was
 // removed, so that the next paint applies it (Windows build only).
 extern HWND _fenetreregion;
+// The saved position had to be brought back at start-up: the first layout shows the whole window if it can.
+extern byte _fenetreramenee;
 extern clawinpix _clawinprin;
 
 // Client width and height and their halves; the layout and region are valid.
@@ -102,6 +104,9 @@ void taillegrifen();
 // shows them is kept as it is, and the caption wins when the area is too small for both. dx, dy are
 // the client offsets.
 void ramenedanstravail(short *left, short *top, short dx, short dy, int wl, int wt, int wr, int wb);
+// Moves a window of w by h px whose top-left corner is (*left, *top) by the least distance that puts it
+// whole in the work area; where it is too large, its top-left corner stays in the area.
+void ramenetout(short *left, short *top, short w, short h, int wl, int wt, int wr, int wb);
 // Closed polygon of complete hexagon h of g in window pixels: centre, six vectors of 12/10 of the
 // cell size, the first point repeated; returns 7.
 short polyregionhexa(clagripage &g, cladevout &dev, short h, short dx, short dy, ybpoint pts[7]);

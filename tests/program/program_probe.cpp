@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
         if (!dedans(haut, zone)) return echec("caption outside the work area");
         if (!dedans(controle(main, 34), zone) || !dedans(controle(main, 17), zone))
             return echec("button column outside the work area");
+        const bool tient = fenetre.right - fenetre.left <= zone.right - zone.left &&
+                           fenetre.bottom - fenetre.top <= zone.bottom - zone.top;
+        if (tient && !dedans(fenetre, zone)) return echec("window not whole in the work area, where it fits");
         PostMessageA(main, WM_COMMAND, cm_save, 0);   // "S", then Yes
         HWND question = attendboite(10000);
         if (!question) return echec("no save question");

@@ -56,3 +56,24 @@ TEST(Placement, AWorkAreaAwayFromTheOriginOrTooSmallKeepsTheCaption) {
         EXPECT_EQ(top, c.wanttop) << c.quoi;
     }
 }
+
+TEST(Placement, AWindowBroughtBackIsShownWholeWhereItFits) {
+    // A window of 402 x 552 in a work area 0..1280 x 0..984.
+    struct Case {
+        const char* quoi;
+        short left, top, w, h;
+        short wantleft, wanttop;
+    };
+    const Case cases[] = {
+        {"whole already, kept", 100, 50, 402, 552, 100, 50},
+        {"past the right and bottom edges", 1144, 437, 402, 552, 878, 432},
+        {"past the left and top edges", -30, -8, 402, 552, 0, 0},
+        {"wider and taller than the area: its top-left corner stays", 500, 500, 1400, 1000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        short left = c.left, top = c.top;
+        ramenetout(&left, &top, c.w, c.h, 0, 0, 1280, 984);
+        EXPECT_EQ(left, c.wantleft) << c.quoi;
+        EXPECT_EQ(top, c.wanttop) << c.quoi;
+    }
+}
