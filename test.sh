@@ -24,7 +24,9 @@ echo "== Windows tests under Wine (the end-to-end scenarios each on a virtual di
 export WINEPREFIX="$here/build-win/wineprefix"
 trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$here/tools/wine-prefix.sh" "$WINEPREFIX"
-ctest --test-dir build-win -j "$jobs" --output-on-failure --timeout 120 || status=1
+ctest --test-dir build-win -j "$jobs" --output-on-failure --timeout 120 -E '^EndToEnd[.]' || status=1
+# The end-to-end scenarios last, on a machine no other test keeps busy: they wait on real input and paint.
+ctest --test-dir build-win --output-on-failure --timeout 180 -R '^EndToEnd[.]' || status=1
 
 [ -x "$here/tools/fuzz-smoke.sh" ] && { "$here/tools/fuzz-smoke.sh" || status=1; }
 exit $status
