@@ -452,7 +452,8 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
     case WM_MOVING:
-        getwinposition(window, reinterpret_cast<const RECT*>(lparam));
+        // The remembered position is the main window's; the splash moves on its own.
+        if (quelle == fe_principale) getwinposition(window, reinterpret_cast<const RECT*>(lparam));
         result = 1;
         break;
     default: return DefWindowProcA(window, message, wparam, lparam);

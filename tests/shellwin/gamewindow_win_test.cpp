@@ -221,4 +221,14 @@ TEST_F(Game, TheRememberedPositionIsTheOneTheMoveIsGoingTo) {
     EXPECT_EQ(w.top, vers.top);
 }
 
+TEST_F(Game, MovingTheSplashLeavesTheMainWindowsPositionAlone) {
+    demarre(SW_SHOWNORMAL);
+    ASSERT_TRUE(_fenetredem);
+    const short left = _prinleft, top = _printop;
+    RECT vers = {left + 300, top + 200, left + 500, top + 300};
+    SendMessageA(_fenetredem, WM_MOVING, 0, (LPARAM)&vers);
+    EXPECT_EQ(_prinleft, left);
+    EXPECT_EQ(_printop, top);
+}
+
 }  // namespace
