@@ -19,6 +19,7 @@
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
 #include "stored_literals.h"
+#include "tests/win/memorysurface.h"
 
 int _boitesrepondues = 0;
 
@@ -212,13 +213,7 @@ uint64_t empreintepeinture() {
     int taille[2] = {_fenfondwid, _fenfondhgt};
     fnv(h, taille, sizeof taille);
     if (_gritoutcreated && _fenfondwid > 0 && _fenfondhgt > 0) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = _fenfondwid;
-        bi.bmiHeader.biHeight = -_fenfondhgt;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO bi = info32(_fenfondwid, -_fenfondhgt);   // top-down rows
         std::vector<unsigned char> pixels(static_cast<size_t>(_fenfondwid) * _fenfondhgt * 4);
         HDC dc = GetDC(_hwndmainwin);
         GetDIBits(dc, _grilletout, 0, _fenfondhgt, pixels.data(), &bi, DIB_RGB_COLORS);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/win/memorysurface.h"
+
 partie _jeu;
 std::string _dossierimages;
 
@@ -230,12 +232,7 @@ void litecran() {
     _pixels.assign((size_t)_largeur * _hauteur, 0);
     HDC ecran = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(ecran);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = _largeur;
-    bi.bmiHeader.biHeight = -_hauteur;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = info32(_largeur, -_hauteur);   // top-down rows
     void* bits = nullptr;
     HBITMAP bm = CreateDIBSection(ecran, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ vieux = SelectObject(mem, bm);
