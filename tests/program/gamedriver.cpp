@@ -22,6 +22,7 @@
 #include "tests/win/memorysurface.h"
 
 int _boitesrepondues = 0;
+int _messagespeinture = 0;
 
 namespace {
 
@@ -41,6 +42,7 @@ LRESULT CALLBACK enveloppe(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         DestroyWindow(w);
         return 0;
     }
+    if (m == WM_PAINT) _messagespeinture++;
     LRESULT r = CallWindowProcA(_procjeu, w, m, wp, lp);
     if (m == WM_PAINT && !_peinte) {
         QueryPerformanceCounter(_finpeinture);
@@ -208,24 +210,59 @@ int objetsgdi() {
     return n;
 }
 
-uint64_t empreintepeinture() {
-    uint64_t h = 14695981039346656037ull;
-    int taille[2] = {_fenfondwid, _fenfondhgt};
-    fnv(h, taille, sizeof taille);
-    if (_gritoutcreated && _fenfondwid > 0 && _fenfondhgt > 0) {
-        BITMAPINFO bi = info32(_fenfondwid, -_fenfondhgt);   // top-down rows
-        std::vector<unsigned char> pixels(static_cast<size_t>(_fenfondwid) * _fenfondhgt * 4);
-        HDC dc = GetDC(_hwndmainwin);
-        GetDIBits(dc, _grilletout, 0, _fenfondhgt, pixels.data(), &bi, DIB_RGB_COLORS);
-        ReleaseDC(_hwndmainwin, dc);
-        fnv(h, pixels.data(), pixels.size());
+namespace {
+
+// The pixels of a device context's w x h area, read into a 32-bit top-down bitmap, hashed; the rectangle
+// masque (when given) is left out, filled with one colour.
+uint64_t empreintepixels(HDC source, int w, int h, const RECT* masque = nullptr) {
+    uint64_t e = 14695981039346656037ull;
+    int taille[2] = {w, h};
+    fnv(e, taille, sizeof taille);
+    if (w <= 0 || h <= 0) return e;
+    BITMAPINFO bi = info32(w, -h);   // top-down rows
+    void* bits = nullptr;
+    HBITMAP bm = CreateDIBSection(source, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC mem = CreateCompatibleDC(source);
+    HGDIOBJ old = SelectObject(mem, bm);
+    BitBlt(mem, 0, 0, w, h, source, 0, 0, SRCCOPY);
+    if (masque) PatBlt(mem, masque->left, masque->top, masque->right - masque->left, masque->bottom - masque->top,
+                       BLACKNESS);
+    GdiFlush();
+    fnv(e, bits, static_cast<size_t>(w) * h * 4);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(bm);
+    return e;
+}
+
+}  // namespace
+
+empreintes empreintespeinture() {
+    empreintes e = {0, 14695981039346656037ull, 0};
+    HDC dc = GetDC(_hwndmainwin);
+    if (_gritoutcreated) {
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, _grilletout);
+        e.couche = empreintepixels(mem, _fenfondwid, _fenfondhgt);
+        SelectObject(mem, old);
+        DeleteDC(mem);
     }
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(_hwndmainwin, &client);
+    // The chronometer's text follows the clock, not the paint.
+    RECT chrono = {0, 0, 0, 0};
+    if (_hbtchrono) {
+        GetWindowRect(_hbtchrono, &chrono);
+        MapWindowPoints(nullptr, _hwndmainwin, reinterpret_cast<POINT*>(&chrono), 2);
+    }
+    e.ecran = empreintepixels(dc, client.right, client.bottom, &chrono);
+    ReleaseDC(_hwndmainwin, dc);
     HRGN r = CreateRectRgn(0, 0, 0, 0);
     if (GetWindowRgn(_hwndmainwin, r) != ERROR) {
         DWORD n = GetRegionData(r, 0, nullptr);
         std::vector<unsigned char> donnees(n);
-        if (n && GetRegionData(r, n, reinterpret_cast<RGNDATA*>(donnees.data()))) fnv(h, donnees.data(), n);
+        if (n && GetRegionData(r, n, reinterpret_cast<RGNDATA*>(donnees.data()))) fnv(e.region, donnees.data(), n);
     }
     DeleteObject(r);
-    return h;
+    return e;
 }

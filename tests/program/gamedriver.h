@@ -37,5 +37,15 @@ short caselibre(short* valeur);
 
 // The process's live GDI objects: every handle index that GetObjectType accepts.
 int objetsgdi();
-// A hash of the full layer's pixels and of the main window's region, as the last paint left them.
-uint64_t empreintepeinture();
+// Hashes of what the last paint left: the full layer's pixels, the main window's region and the pixels of its
+// client area as the window shows them, its buttons included.
+struct empreintes {
+    uint64_t couche;
+    uint64_t region;
+    uint64_t ecran;
+    bool operator==(const empreintes& o) const { return couche == o.couche && region == o.region && ecran == o.ecran; }
+    bool operator!=(const empreintes& o) const { return !(*this == o); }
+};
+empreintes empreintespeinture();
+// WM_PAINT messages the main window has received since start.
+extern int _messagespeinture;

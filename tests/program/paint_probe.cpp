@@ -1,6 +1,8 @@
 // The game driven in this process: its GDI objects stay flat over many paints, loads, size changes and rules
-// visits ("objets"), and every button grid at 40 and 70 px paints the reference pixels ("empreintes FILE",
-// "ecrire FILE" to make the reference from the current program). Exit code 0 on success.
+// visits ("objets"); every button grid at 40 and 70 px paints the reference pixels, layer, region and screen
+// ("empreintes FILE", "ecrire FILE" to make the reference from the current program), and after every kind of
+// left and right click on a few of its cells, and after a series of them, the layer, the region and the screen
+// equal what a full repaint of the same state draws. Exit code 0 on success.
 #include <windows.h>
 
 #include <cinttypes>
@@ -8,9 +10,12 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/buttons.h"
+#include "shell/gridpage.h"
 #include "shell/layers.h"
+#include "shell/playcontroller.h"
 #include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 
@@ -67,6 +72,134 @@ int objetsstables() {
 
 std::string cle(short bouton, short taille) { return std::to_string(bouton) + " " + std::to_string(taille); }
 
+uint64_t melange(const empreintes& e) { return e.couche * 31 + e.region * 7 + e.ecran; }
+
+HWND boutonchiffre(short v) {
+    HWND b[7] = {_hbtnuzero, _hbtnumun, _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix};
+    return b[v];
+}
+
+// The steps after which the repaint is compared with a full one, and those painted without a WM_PAINT.
+int _etapes = 0;
+int _etapessanspeinture = 0;
+int _ecartsetapes = 0;
+
+// What the last step painted, compared with a full repaint of the same state.
+void compare(short bouton, short taille, const char* quoi, short cellule, int peinturesavant) {
+    _etapes++;
+    if (_messagespeinture == peinturesavant) _etapessanspeinture++;
+    empreintes vu = empreintespeinture();
+    peinturecomplete();
+    empreintes complet = empreintespeinture();
+    if (vu == complet) return;
+    _ecartsetapes++;
+    std::printf("FAIL: grid button %d at %d px, %s on cell %d: the %s%s%s differs from a full repaint's\n", bouton, taille,
+                quoi, cellule, vu.couche != complet.couche ? "layer " : "", vu.region != complet.region ? "region " : "",
+                vu.ecran != complet.ecran ? "screen" : "");
+}
+
+// The client pixel of a cell's centre, or of its pencil-mark slot k (1..6) when k > 0.
+void pixelcase(short c, short k, int* x, int* y) {
+    clagripage& g = _grilleram[0];
+    short dx = g.getcacentrix(c), dy = g.getcacentry(c);
+    if (k > 0) g.givepossofuser(c, k, dx, dy);
+    pixeldepoint(dx, dy, x, y);
+}
+
+// A click at a client pixel, then the comparison.
+void clicetcompare(short bouton, short taille, const char* quoi, short c, short k, byte droit) {
+    int x, y;
+    pixelcase(c, k, &x, &y);
+    int avant = _messagespeinture;
+    cliquepixel(x, y, droit);
+    compare(bouton, taille, quoi, c, avant);
+}
+
+// Cells whose centres lie in the client area: the leftmost, rightmost, highest and lowest, and a few between.
+std::vector<short> casesvisees() {
+    clagripage& g = _grilleram[0];
+    std::vector<short> dedans;
+    for (short c = 1; c <= g.nbcells; c++) {
+        int x, y;
+        pixelcase(c, 0, &x, &y);
+        if (x >= 0 && y >= 0 && x < _fenfondwid && y < _fenfondhgt) dedans.push_back(c);
+    }
+    std::vector<short> choix;
+    if (dedans.empty()) return choix;
+    auto extreme = [&](int sens, bool enx) {
+        short best = dedans[0];
+        for (short c : dedans) {
+            int v = enx ? g.getcacentrix(c) : g.getcacentry(c), b = enx ? g.getcacentrix(best) : g.getcacentry(best);
+            if (v * sens > b * sens) best = c;
+        }
+        return best;
+    };
+    choix = {extreme(-1, true), extreme(1, true), extreme(1, false), extreme(-1, false)};
+    for (int k = 1; k <= 4; k++) choix.push_back(dedans[dedans.size() * k / 5]);
+    return choix;
+}
+
+// On one cell: the left and right clicks of play, each compared with a full repaint.
+void etapescase(short bouton, short taille, short c) {
+    clagripage& g = _grilleram[0];
+    if (g.casestfixe(c)) {
+        clicetcompare(bouton, taille, "a click on a given", c, 0, 0);
+        return;
+    }
+    if (!g.casestvide(c)) return;
+    g.ajustepossicase();
+    short permise = 0, refusee = 0;
+    for (short v = 1; v <= 6; v++) {
+        if (g.isautorisee(c, v)) {
+            if (!permise) permise = v;
+        } else if (!refusee) {
+            refusee = v;
+        }
+    }
+    if (refusee) {
+        cliquebouton(boutonchiffre(refusee));
+        clicetcompare(bouton, taille, "a refused value", c, 0, 0);
+    }
+    if (permise) {
+        cliquebouton(boutonchiffre(permise));
+        clicetcompare(bouton, taille, "a value placed", c, 0, 0);
+        if (g.getcaseval(c) != permise) std::printf("FAIL: cell %d did not take %d\n", c, permise), _ecartsetapes++;
+        clicetcompare(bouton, taille, "the value erased", c, 0, 0);
+    }
+    clicetcompare(bouton, taille, "the first right click", c, 0, 1);
+    for (short k = 1; k <= 6; k += 5) clicetcompare(bouton, taille, "a pencil mark toggled", c, k, 1);
+    if (g.celltable[c].possuser == 0) std::printf("FAIL: cell %d has no pencil marks to erase\n", c), _ecartsetapes++;
+    cliquebouton(boutonchiffre(0));
+    clicetcompare(bouton, taille, "the pencil marks erased", c, 0, 0);
+}
+
+// Several clicks in a row, each repainting on the last, then one comparison.
+void serie(short bouton, short taille) {
+    clagripage& g = _grilleram[0];
+    int avant = _messagespeinture;
+    short n = 0, derniere = 0;
+    for (short c : casesvisees()) {
+        if (!g.casestvide(c)) continue;
+        g.ajustepossicase();
+        for (short v = 1; v <= 6; v++) {
+            if (!g.isautorisee(c, v)) continue;
+            if (_nombractu != v) {
+                cliquebouton(boutonchiffre(v));
+                avant = _messagespeinture;
+            }
+            int x, y;
+            pixelcase(c, 0, &x, &y);
+            cliquepixel(x, y, 0);
+            pixelcase(c, 2, &x, &y);
+            cliquepixel(x, y, 1);
+            n++;
+            derniere = c;
+            break;
+        }
+    }
+    if (n) compare(bouton, taille, "a series of clicks ending", derniere, avant);
+}
+
 int empreintes() {
     _flechaide = 0;
     std::map<std::string, uint64_t> vues;
@@ -75,13 +208,17 @@ int empreintes() {
             chargegrillebouton(n);
             changetaillecase(taille);
             peinturecomplete();
-            vues[cle(n, taille)] = empreintepeinture();
+            vues[cle(n, taille)] = melange(empreintespeinture());
+            for (short c : casesvisees()) etapescase(n, taille, c);
+            serie(n, taille);
         }
     }
+    std::printf("%d steps compared with a full repaint, %d of them painted without a WM_PAINT\n", _etapes,
+                _etapessanspeinture);
     if (std::strcmp(_quoi, "ecrire") == 0) {
         FILE* f = std::fopen(_fichier, "w");
         if (!f) return 1;
-        std::fprintf(f, "# button, cell size in px, hash of the painted full layer and window region\n");
+        std::fprintf(f, "# button, cell size in px, hash of the painted full layer, window region and screen\n");
         for (auto& v : vues) std::fprintf(f, "%s %016" PRIx64 "\n", v.first.c_str(), v.second);
         std::fclose(f);
         return 0;
@@ -109,7 +246,7 @@ int empreintes() {
         std::printf("FAIL: %d reference lines for %u paints\n", lues, static_cast<unsigned>(vues.size()));
         return 1;
     }
-    return ecarts ? 1 : 0;
+    return ecarts || _ecartsetapes ? 1 : 0;
 }
 
 int etape() { return std::strcmp(_quoi, "objets") == 0 ? objetsstables() : empreintes(); }
