@@ -128,7 +128,7 @@ void clagripage::dessingrifond(cladevout& dev, short solution, int linkcolour, i
             dev.transpabrosse();
         else
             dev.setcreabrosse(coulfondecase(indicegri, i, _grisfondcase));
-        dev.setgeocrayonpix(thinflag ? dev.ammxtopix(0.12f) : minwidth(sizepx), _cjeutourcase);
+        dev.setcrayonpix(thinflag ? dev.ammxtopix(0.12f) : minwidth(sizepx), _cjeutourcase);
         short cx = getcacentrix(i), cy = getcacentry(i);
         if (displaymode == 8) {
             dev.devecerclepix(cx, cy, (short)(0.32f * p));
@@ -167,7 +167,7 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
     if (_contourseul)
         dev.setgeocrayonpix(1, 0x00ff00);
     else
-        dev.setgeocrayonpix(1, c);
+        dev.setcrayonpix(1, c);
     short x1, y1, x2, y2;
     short n = segruns1.effectif();
     for (short i = 1; i <= n; i++) {
@@ -189,7 +189,7 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
         dev.devecerclepix(o->valcheminx(), o->valcheminy(), width);
     }
     if (_gricavazy && _gricaya) {
-        dev.setgeocrayonpix(1, 0xff0000);
+        dev.setcrayonpix(1, 0xff0000);
         dev.transpabrosse();
         short w = (short)(_gricaright - _gricaleft), h = (short)(_gricatop - _gricabot);
         dev.deverectanpix((short)(_gricaleft + w / 2), (short)(_gricatop - h / 2), 0, w, h);
@@ -242,7 +242,7 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
         }
         if (_mainone && !thinflag && displaymode != 8) {
             short r = dev.poursixcent(10);
-            dev.setgeocrayonpix(w1, 0x000000);
+            dev.setcrayonpix(w1, 0x000000);
             if (_sortimprim || _sortiebmp)
                 dev.setcreabrosse(_travasimu ? _griscontour : 0x000000);
             else if (!_contraffi)

@@ -21,6 +21,9 @@ struct devbrushdesc {
     uintptr_t hatch;
 };
 
+// The platform's solid pen style, for setcosmecrayon.
+const int stylecrayonplein = 0;
+
 // Device point (x, y) is the window pixel (locx + x, locy - y). Point lists are ybpoint arrays.
 class cladevout {
   public:
@@ -92,6 +95,9 @@ class cladevout {
     void setgeocrayonpix(short w, int colour);
     void setgeocrayonmilli(float w, int colour);
     void setcosmecrayon(int style, int colour);
+    // A pen w pixels wide for the grid's lines: geometric as setgeocrayonpix, except that 1 pixel gives the
+    // cosmetic pen, which draws the same pixels on the grid's figures at a small part of the cost.
+    void setcrayonpix(short w, int colour);
     void setcreabrosse(int colour);
     void setcreabrossoktran(int colour); // 0x01F2F3F4: no fill
     void transpabrosse();

@@ -43,6 +43,14 @@ void cladevout::setcosmecrayon(int style, int colour) {
     _moncrayon.set(hdc, surfcrayoncosme(penbrush, style));
 }
 
+void cladevout::setcrayonpix(short w, int colour) {
+    // A long thin diagonal costs several hundred times more with a geometric pen under Wine.
+    if (w == 1)
+        setcosmecrayon(stylecrayonplein, colour);
+    else
+        setgeocrayonpix(w, colour);
+}
+
 void cladevout::setcreabrosse(int colour) {
     _mabrosse.set(hdc, surfbrosse(colour));
 }
