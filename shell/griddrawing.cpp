@@ -48,8 +48,36 @@ void runends(clagririvu& g, const char* run, short& x1, short& y1, short& x2, sh
     delete[] whole;
 }
 
+// Whether something drawn within d pixels of the device point (x, y) meets the zone to draw.
+byte pointdanszone(const cladevout& dev, short x, short y, int d) {
+    int wx = dev.locx + x, wy = dev.locy - y;
+    return danszone(wx - d, wy - d, wx + d, wy + d);
+}
+
+// Whether a line between two device points, d pixels wide on either side, meets the zone to draw.
+byte lignedanszone(const cladevout& dev, short x1, short y1, short x2, short y2, int d) {
+    int ax = dev.locx + x1, ay = dev.locy - y1, bx = dev.locx + x2, by = dev.locy - y2;
+    return danszone((ax < bx ? ax : bx) - d, (ay < by ? ay : by) - d, (ax > bx ? ax : bx) + d, (ay > by ? ay : by) + d);
+}
+
+// Whether the outline of a rectangle of window pixels (one pixel wide) meets the zone: not when the zone lies
+// wholly inside it.
+byte cadredanszone(int l, int t, int r, int b) {
+    if (!danszone(l - 1, t - 1, r + 1, b + 1)) return 0;
+    return !(_zonelimitee && _zonegauche > l + 1 && _zonedroite <= r - 1 && _zonehaut > t + 1 && _zonebas <= b - 1);
+}
+
 // One scroll-arrow triangle given in client pixels (y down), drawn at those pixels on the device.
 void arrow(cladevout& dev, const ybpoint* tri, byte active) {
+    int l = tri[0].x, t = tri[0].y, r = l, b = t;
+    for (int k = 1; k < 4; k++) {
+        if (tri[k].x < l) l = tri[k].x;
+        if (tri[k].x > r) r = tri[k].x;
+        if (tri[k].y < t) t = tri[k].y;
+        if (tri[k].y > b) b = tri[k].y;
+    }
+    // Its pen is the one the outline handed back, a few pixels wide at most.
+    if (!danszone(l - 8, t - 8, r + 8, b + 8)) return;
     ybpoint pts[4];
     for (int k = 0; k < 4; k++) {
         pts[k].x = tri[k].x - dev.locx;
@@ -172,14 +200,14 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
     short n = segruns1.effectif();
     for (short i = 1; i <= n; i++) {
         runends(*this, segruns1.adr(i), x1, y1, x2, y2);
-        dev.atrasegpur(x1, y1, x2, y2);
+        if (lignedanszone(dev, x1, y1, x2, y2, 1)) dev.atrasegpur(x1, y1, x2, y2);
     }
     dev.setgeocrayonpix(thinflag ? dev.ammxtopix(0.3f) : width, c);
     gricadreclear();
     n = segruns2.effectif();
     for (short i = 1; i <= n; i++) {
         runends(*this, segruns2.adr(i), x1, y1, x2, y2);
-        dev.atrasegpur(x1, y1, x2, y2);
+        if (lignedanszone(dev, x1, y1, x2, y2, width)) dev.atrasegpur(x1, y1, x2, y2);
         passepar(x1, y1);
         passepar(x2, y2);
     }
@@ -192,7 +220,9 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
         dev.setcrayonpix(1, 0xff0000);
         dev.transpabrosse();
         short w = (short)(_gricaright - _gricaleft), h = (short)(_gricatop - _gricabot);
-        dev.deverectanpix((short)(_gricaleft + w / 2), (short)(_gricatop - h / 2), 0, w, h);
+        short cx = (short)(_gricaleft + w / 2), cy = (short)(_gricatop - h / 2);
+        int wx = dev.locx + cx, wy = dev.locy - cy;
+        if (cadredanszone(wx - w / 2, wy - h / 2, wx + w / 2, wy + h / 2)) dev.deverectanpix(cx, cy, 0, w, h);
     }
     _moncrayon.enduse();
 }
@@ -202,6 +232,11 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
     short w1 = minwidth(sizepx);
     if (!_contourseul) {
         for (short i = 1; i <= nbcells; i++) {
+            if (!_contraffi && _zonelimitee) {
+                short l, t, r, b;
+                boitecase(*this, dev, i, &l, &t, &r, &b);
+                if (!danszone(l, t, r - 1, b - 1)) continue;
+            }
             float scale = (displaymode == 7 || displaymode == 10) ? 0.75f : 1.0f;
             short v;
             if (_mainone)
@@ -247,7 +282,10 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
                 dev.setcreabrosse(_travasimu ? _griscontour : 0x000000);
             else if (!_contraffi)
                 dev.setcreabrosse(0xffffff);   // the white of a fresh context, whatever drew before
-            for (short h = 1; h <= nbcomplete; h++) dev.devecerclepix(gethexacentrix(h), gethexacentry(h), r);
+            for (short h = 1; h <= nbcomplete; h++) {
+                short hx = gethexacentrix(h), hy = gethexacentry(h);
+                if (pointdanszone(dev, hx, hy, r + 1)) dev.devecerclepix(hx, hy, r);
+            }
         }
     }
     setlocagrideux(solution, dev);

@@ -2,6 +2,7 @@
 #include "shell/gridpasses.h"
 
 #include "shell/gridpage.h"
+#include "shell/outputdevice.h"
 
 byte _topcouleurs = 1;
 byte _grillant = 0;
@@ -23,6 +24,12 @@ short _gricatop = 0;
 short _gricabot = 0;
 byte _gricaya = 0;
 
+byte _zonelimitee = 0;
+short _zonegauche = 0;
+short _zonehaut = 0;
+short _zonedroite = 0;
+short _zonebas = 0;
+
 void gricadreclear() { _gricaya = 0; }
 
 void passepar(short x, short y) {
@@ -36,6 +43,21 @@ void passepar(short x, short y) {
     if (x > _gricaright) _gricaright = x;
     if (y < _gricabot) _gricabot = y;
     if (y > _gricatop) _gricatop = y;
+}
+
+byte danszone(int l, int t, int r, int b) {
+    if (!_zonelimitee) return 1;
+    return l < _zonedroite && r >= _zonegauche && t < _zonebas && b >= _zonehaut;
+}
+
+void boitecase(clagripage& g, const cladevout& dev, short cell, short* l, short* t, short* r, short* b) {
+    // The value's digit reaches about a third of a cell size from the centre, the pencil marks under half of it.
+    short d = (short)(3 * g.sizepx / 4);
+    int x = dev.locx + g.getcacentrix(cell), y = dev.locy - g.getcacentry(cell);
+    *l = (short)(x - d);
+    *t = (short)(y - d);
+    *r = (short)(x + d + 1);
+    *b = (short)(y + d + 1);
 }
 
 void relaisfixegractu(short n) {

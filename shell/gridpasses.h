@@ -32,6 +32,23 @@ extern byte _gricaya;
 void gricadreclear();
 void passepar(short x, short y);
 
+// The part of the window that the finishing pass must draw. With _zonelimitee set, only the window box from
+// (_zonegauche, _zonehaut) to (_zonedroite, _zonebas), right and bottom excluded: what lies wholly outside it
+// may be left out, and the caller clips the drawing to it. Clear (the default), the whole layer.
+extern byte _zonelimitee;
+extern short _zonegauche;
+extern short _zonehaut;
+extern short _zonedroite;
+extern short _zonebas;
+// 1 when the window box from (l, t) to (r, b), both corners included, meets the zone; always 1 without one.
+byte danszone(int l, int t, int r, int b);
+
+class clagripage;
+class cladevout;
+// The window box, right and bottom excluded, within which the finishing pass draws a cell's value, dot and
+// pencil marks on dev.
+void boitecase(clagripage& g, const cladevout& dev, short cell, short* l, short* t, short* r, short* b);
+
 // Slot n of _grilleram becomes the current grid.
 void relaisfixegractu(short n);
 // The grid of slot n becomes the one-hexagon grid.

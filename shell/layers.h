@@ -19,6 +19,9 @@ extern int _fondecran; // window background colour
 
 int creafenetrefond(HWND window, HDC dc);
 int verifenetrefond(HWND window, HDC dc); // 1 when the client size had changed
+// The grid background, made anew as a copy of the window background (made first when missing); the full
+// layer, made when missing and kept until a layer below it is dropped, takes a copy of the grid background
+// (both made first when missing). 0 when the copy failed: its source was still selected into a context.
 int creagrillefond(HWND window, HDC dc);
 int creagrilletout(HWND window, HDC dc);
 void killgrilletout();

@@ -96,7 +96,7 @@ void posevaleur() {
         if (v == 0 && g.yadespossusers()) {
             g.razpuser(c);
             bip(200, 50);
-            reaffigri();
+            reaffigricase(c);
             return;
         }
     } else if (g.casestfixe(c)) {

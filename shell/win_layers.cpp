@@ -24,19 +24,19 @@ static void clientsize(HWND window, int *w, int *h) {
     *h = r.bottom - r.top;
 }
 
-// A new layer of the stored size holding a copy of source.
-static HBITMAP copielayer(HDC dc, HBITMAP source) {
-    HBITMAP bm = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+// Copies source onto dest, both of the stored size. 0 when either could not be selected into a memory context:
+// a bitmap is held by one context at a time, and a bitmap still selected elsewhere would copy nothing.
+static int copielayer(HDC dc, HBITMAP dest, HBITMAP source) {
     HDC src = CreateCompatibleDC(dc);
     HDC dst = CreateCompatibleDC(dc);
     HGDIOBJ oldsrc = SelectObject(src, source);
-    HGDIOBJ olddst = SelectObject(dst, bm);
-    BitBlt(dst, 0, 0, _fenfondwid, _fenfondhgt, src, 0, 0, SRCCOPY);
-    SelectObject(src, oldsrc);
-    SelectObject(dst, olddst);
+    HGDIOBJ olddst = SelectObject(dst, dest);
+    int ok = oldsrc && olddst && BitBlt(dst, 0, 0, _fenfondwid, _fenfondhgt, src, 0, 0, SRCCOPY);
+    if (oldsrc) SelectObject(src, oldsrc);
+    if (olddst) SelectObject(dst, olddst);
     DeleteDC(src);
     DeleteDC(dst);
-    return bm;
+    return ok ? 1 : 0;
 }
 
 int creafenetrefond(HWND window, HDC dc) {
@@ -70,18 +70,20 @@ int verifenetrefond(HWND window, HDC dc) {
 int creagrillefond(HWND window, HDC dc) {
     if (!_fenfondcreated) creafenetrefond(window, dc);
     killgrillefond();
-    _grillefond = copielayer(dc, _fenetrefond);
+    _grillefond = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
     _grifondcreated = 1;
-    return 1;
+    return copielayer(dc, _grillefond, _fenetrefond);
 }
 
 int creagrilletout(HWND window, HDC dc) {
-    killgrilletout();
     if (!_fenfondcreated) creafenetrefond(window, dc);
     if (!_grifondcreated) creagrillefond(window, dc);
-    _grilletout = copielayer(dc, _grillefond);
-    _gritoutcreated = 1;
-    return 1;
+    // Kept while the layout stays: a reused bitmap takes the copy at a small part of a new one's cost.
+    if (!_gritoutcreated) {
+        _grilletout = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+        _gritoutcreated = 1;
+    }
+    return copielayer(dc, _grilletout, _grillefond);
 }
 
 void killgrilletout() {
@@ -120,6 +122,6 @@ void wpaintpagederegle() {
 
 int lancerunpaint(HWND window) {
     int r = RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-    _mgridraw = 0;
+    reaffifait();
     return r;
 }

@@ -19,6 +19,7 @@
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
 #include "shell/layers.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
@@ -206,7 +207,7 @@ void clicgauche(LPARAM lparam) {
     if (_mode != mo_jeu) return;
     if (cell > 0) {
         _casactu = cell;
-        reaffigri();
+        reaffigricase(cell);
         _ptgriactu->ajustepossicase();
         posevaleur();
         return;
@@ -229,7 +230,7 @@ void clicdroit(LPARAM lparam) {
     short cell = _ptgriactu->caseproche(_screendownx, _screendowny);
     if (cell <= 0) return;
     _casactu = cell;
-    reaffigri();
+    reaffigricase(cell);
     structcase& c = _ptgriactu->celltable[cell];
     if (_cavipozerini == 0 && c.possuser == 0) {
         c.possuser = 63;
@@ -238,29 +239,25 @@ void clicdroit(LPARAM lparam) {
     short n = _ptgriactu->possiproche(cell, _screendownx, _screendowny);
     if (n > 0) {
         _ptgriactu->possinverse(cell, n);
-        reaffigri();
+        reaffigricase(cell);
     }
 }
 
-// The three layers composed off screen, then copied to the window.
-void couches(HWND window, HDC paintdc) {
+// The background pass drawn into a new grid-background layer, after something dropped it.
+void fondgrille(HWND window, HDC paintdc) {
     cladevout& dev = *_pdevactu;
-    HDC memfond = CreateCompatibleDC(paintdc);
-    HGDIOBJ oldfond = nullptr;
-    if (_grifondcreated) {
-        oldfond = SelectObject(memfond, _grillefond);
-        dev.hdc = memfond;
-    } else {
-        creagrillefond(window, paintdc);
-        oldfond = SelectObject(memfond, _grillefond);
-        dev.hdc = memfond;
-        _grilleram[0].dessingrifond(dev, 0, 0xff0000, 0xff0000);
-    }
-    creagrilletout(window, paintdc);
-    HDC memtout = CreateCompatibleDC(paintdc);
-    HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
-    dev.hdc = memtout;
-    BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
+    creagrillefond(window, paintdc);
+    HDC mem = CreateCompatibleDC(paintdc);
+    HGDIOBJ old = SelectObject(mem, _grillefond);
+    dev.hdc = mem;
+    _grilleram[0].dessingrifond(dev, 0, 0xff0000, 0xff0000);
+    // Released here, so that the full layer can be made as its copy.
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+// The finishing pass and, in play, the marked lattice points, drawn into the context of dev.
+void finition(cladevout& dev) {
     if (_mode != mo_regles) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
     _grilleram[0].setlocagrideux(0, dev);
     if (_mode == mo_jeu) {
@@ -268,6 +265,17 @@ void couches(HWND window, HDC paintdc) {
         hexaplacer(_hexavantder, 0x00ff00);
         hexaplacer(_hexadernier, 0x0000ff);
     }
+}
+
+// The three layers composed off screen, then copied to the window.
+void couches(HWND window, HDC paintdc) {
+    cladevout& dev = *_pdevactu;
+    if (!_grifondcreated) fondgrille(window, paintdc);
+    creagrilletout(window, paintdc);
+    HDC memtout = CreateCompatibleDC(paintdc);
+    HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
+    dev.hdc = memtout;
+    finition(dev);
     if (_griderriere) {
         _griderriere = 0;
         taillegrifen();
@@ -276,14 +284,49 @@ void couches(HWND window, HDC paintdc) {
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
     dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
-    SelectObject(memfond, oldfond);
     DeleteDC(memtout);
-    DeleteDC(memfond);
     if (_visiblune) {
         ShowWindow(_fenetredem, SW_HIDE);
         _visiblune = 0;
     }
     ShowWindow(window, SW_SHOW);
+}
+
+// One cell's box of the full layer made again: the grid background copied back over it, then what the finishing
+// pass and the marked points draw there, clipped to it; then the box is copied to the window.
+void couchescase(HDC windowdc, short cell) {
+    cladevout& dev = *_pdevactu;
+    _grilleram[0].setlocagrideux(0, dev);
+    short l, t, r, b;
+    boitecase(_grilleram[0], dev, cell, &l, &t, &r, &b);
+    l = l < 0 ? (short)0 : l;
+    t = t < 0 ? (short)0 : t;
+    r = r > _fenfondwid ? (short)_fenfondwid : r;
+    b = b > _fenfondhgt ? (short)_fenfondhgt : b;
+    if (l >= r || t >= b) return;  // the box lies outside the layers
+    HDC memfond = CreateCompatibleDC(windowdc);
+    HDC memtout = CreateCompatibleDC(windowdc);
+    HGDIOBJ oldfond = SelectObject(memfond, _grillefond);
+    HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
+    BitBlt(memtout, l, t, r - l, b - t, memfond, l, t, SRCCOPY);
+    SelectObject(memfond, oldfond);
+    DeleteDC(memfond);
+    IntersectClipRect(memtout, l, t, r, b);
+    _zonelimitee = 1;
+    _zonegauche = l;
+    _zonehaut = t;
+    _zonedroite = r;
+    _zonebas = b;
+    dev.hdc = memtout;
+    finition(dev);
+    _zonelimitee = 0;
+    SelectClipRgn(memtout, nullptr);
+    // Left of the grid the window shows the button column, which the layer does not hold.
+    short g = l > _margauche ? l : _margauche;
+    if (g < r) BitBlt(windowdc, g, t, r - g, b - t, memtout, g, t, SRCCOPY);
+    dev.hdc = windowdc;
+    SelectObject(memtout, oldtout);
+    DeleteDC(memtout);
 }
 
 // The button column's background, the current value, the version, the level and the grid-in-play mark.
@@ -312,6 +355,16 @@ void colonnejeu() {
     _mapolice.enduse();
 }
 
+// Grid slot 0 bound to the current device, as every paint does before drawing.
+void liegrille() {
+    clagripage& g = _grilleram[0];
+    g.indicedev = 0;
+    g.setindice(0);
+    g.setdevice(0, _pdevactu);
+    g.sizemmf = _kasemilli;
+    g.charpx = _pdevactu->ammxtopix(_kasemilli);
+}
+
 void peinture(HWND window) {
     PAINTSTRUCT ps;
     sablierdeb();
@@ -329,12 +382,7 @@ void peinture(HWND window) {
         _effacetout = 0;
         verifenetrefond(window, dc);
     }
-    clagripage& g = _grilleram[0];
-    g.indicedev = 0;
-    g.setindice(0);
-    g.setdevice(0, _pdevactu);
-    g.sizemmf = _kasemilli;
-    g.charpx = _pdevactu->ammxtopix(_kasemilli);
+    liegrille();
     if (_messaboucle) couches(window, dc);
     if (_mode == mo_regles)
         wpaintpagederegle();
@@ -357,6 +405,33 @@ void peinture(HWND window) {
         chronometrer(0);
         boitemessage(ms_bravo, bm_ok, sb_information, vi(_grillenjeu));
     }
+}
+
+// Whether the box of the cell alone can be painted: the last paint left the layout, the region and the layers as
+// they stand, the window shows, and nothing wider than the cell waits to be drawn or announced.
+byte peutpeindrecase(HWND window, short cell) {
+    byte fleche = _flechokdroite || _flechokgauche || _flechokhaut || _flechokbas;
+    return cell > 0 && cell <= _grilleram[0].nbcells && _messaboucle && _mode == mo_jeu && _posiregok &&
+           !_griderriere && !_effacetout && _devoutok && _fenetreregion == window && _gritoutcreated && !_visiblune &&
+           !_bravo && !_contraffi && !(_flechaide && fleche) && IsWindowVisible(window) && !IsIconic(window) &&
+           !GetUpdateRect(window, nullptr, FALSE);
+}
+
+// The repaint of one cell's box, drawn at once through the window's own context rather than by a paint message:
+// under Wine BeginPaint on the shaped window costs milliseconds whatever the area, GetDC microseconds while the
+// region stays. 0 when it cannot be done so.
+byte peinturecase(HWND window, short cell) {
+    if (!peutpeindrecase(window, cell)) return 0;
+    sablierdeb();
+    HDC dc = GetDC(window);
+    bondevactu();
+    _pdevactu->hdc = dc;
+    liegrille();
+    couchescase(dc, cell);
+    wpaintgrillajouer();
+    ReleaseDC(window, dc);
+    sablierfin();
+    return 1;
 }
 
 // Pointer and button messages: they act only for the main window.
@@ -460,8 +535,9 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     }
     // Not for a main window destroyed by this message (its WM_DESTROY clears the handle).
     if (_mgridraw && quelle == fe_principale && window == _hwndmainwin && _bloquegripaint == 0) {
-        _mgridraw = 0;
-        if (_prinafficher) lancerunpaint(_hwndmainwin);
+        short cell = _reafficase;
+        reaffifait();
+        if (_prinafficher && !peinturecase(_hwndmainwin, cell)) lancerunpaint(_hwndmainwin);
     }
     return result;
 }

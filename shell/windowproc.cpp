@@ -16,6 +16,7 @@
 HWND _hwndmainwin = nullptr;
 short _mode = 0;
 byte _mgridraw = 0;
+short _reafficase = 0;
 short _bloquegripaint = 0;
 byte _prinafficher = 0;
 gstring _goodname;
@@ -41,7 +42,23 @@ short _faireniveau = 0;
 float _kasemilli = 12;
 int _chronodelai = 200;
 
-void reaffigri() { _mgridraw = 1; }
+void reaffigri() {
+    _mgridraw = 1;
+    _reafficase = -1;
+}
+
+void reaffigricase(short cell) {
+    if (!_mgridraw)
+        _reafficase = cell;
+    else if (_reafficase != cell)
+        _reafficase = -1;
+    _mgridraw = 1;
+}
+
+void reaffifait() {
+    _mgridraw = 0;
+    _reafficase = 0;
+}
 
 void setmode(short m) {
     _mode = m;

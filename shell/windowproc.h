@@ -28,6 +28,8 @@ typedef struct HWND__ *HWND;
 extern HWND _hwndmainwin;
 extern short _mode;
 extern byte _mgridraw;
+// The one cell whose box alone the pending repaint has to redraw; 0 or -1: the whole window.
+extern short _reafficase;
 extern short _bloquegripaint;
 extern byte _prinafficher;
 // The program's name, the window class name, the kind of window being created.
@@ -65,6 +67,11 @@ extern float _kasemilli;
 extern int _chronodelai;
 
 void reaffigri();
+// A repaint for a change that lies within the box of one cell (its value or its pencil marks); a repaint asked
+// for anything else in the same message, or for another cell, redraws the whole window.
+void reaffigricase(short cell);
+// The pending repaint has been launched: the request and its extent are cleared.
+void reaffifait();
 void setmode(short m);
 byte anymode(short a, short b, short c, short d, short e);
 // Further modes ended by any value above 9999 (compared too); int: va_start needs an unpromoted type.

@@ -131,3 +131,30 @@ TEST(WindowProcSteps, InformationSequence) {
     for (short n = 1; n <= 7; ++n) EXPECT_EQ(messageinfo(n), expected[n - 1]);
     EXPECT_EQ(messageinfo(0), 0);
 }
+
+TEST(WindowProcSteps, ARepaintStaysWithinOneCellsBoxOnlyWhileNothingElseAsksForOne) {
+    struct Case {
+        const char* steps;   // c: that cell's box, d: another cell's, a: the whole window
+        short expected;      // the extent of the pending repaint
+    };
+    const Case cases[] = {{"c", 7}, {"cc", 7}, {"cd", -1}, {"ca", -1}, {"ac", -1}, {"", 0}};
+    for (const Case& k : cases) {
+        reaffifait();
+        for (const char* s = k.steps; *s; s++) {
+            if (*s == 'a')
+                reaffigri();
+            else
+                reaffigricase(*s == 'c' ? 7 : 9);
+        }
+        EXPECT_EQ(_reafficase, k.expected) << k.steps;
+        EXPECT_EQ(_mgridraw, k.steps[0] ? 1 : 0) << k.steps;
+    }
+    // A request raised without saying where redraws the whole window too.
+    reaffifait();
+    _mgridraw = 1;
+    reaffigricase(7);
+    EXPECT_EQ(_reafficase, -1);
+    reaffifait();
+    EXPECT_EQ(_mgridraw, 0);
+    EXPECT_EQ(_reafficase, 0);
+}

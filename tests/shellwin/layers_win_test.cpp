@@ -71,6 +71,31 @@ TEST_F(Layers, EachLayerIsACopyOfTheOneBelowAndLeavesItUnchanged) {
     EXPECT_EQ(pixel(_grillefond, 20, 30), static_cast<COLORREF>(0xffff00));
 }
 
+TEST_F(Layers, TheFullLayerIsKeptWhileTheLayoutStaysAndTakesTheGridBackgroundAgainAtEachCall) {
+    creagrilletout(window, dc);
+    HBITMAP tout = _grilletout;
+    paint(_grilletout, 50, 60, RGB(0, 0, 255));   // the finishing pass of a paint
+    paint(_grillefond, 20, 30, RGB(255, 0, 0));
+    EXPECT_EQ(creagrilletout(window, dc), 1);
+    EXPECT_EQ(_grilletout, tout);
+    EXPECT_EQ(pixel(_grilletout, 50, 60), static_cast<COLORREF>(0xffff00));
+    EXPECT_EQ(pixel(_grilletout, 20, 30), RGB(255, 0, 0));
+    killgrillefond();   // a new layout: the next full layer is a new one
+    EXPECT_EQ(GetObjectType(tout), 0u);
+}
+
+TEST_F(Layers, ACopyFromALayerStillHeldByAContextIsReportedAsFailed) {
+    creagrillefond(window, dc);
+    paint(_grillefond, 20, 30, RGB(255, 0, 0));
+    HDC held = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(held, _grillefond);   // as the background pass holds it while drawing
+    EXPECT_EQ(creagrilletout(window, dc), 0);
+    SelectObject(held, old);
+    DeleteDC(held);
+    EXPECT_EQ(creagrilletout(window, dc), 1);
+    EXPECT_EQ(pixel(_grilletout, 20, 30), RGB(255, 0, 0));
+}
+
 TEST_F(Layers, DroppingALayerDropsEveryLayerAboveItAndReleasesThem) {
     struct Case {
         void (*drop)();
