@@ -212,9 +212,9 @@ int objetsgdi() {
 
 namespace {
 
-// The pixels of a device context's w x h area, read into a 32-bit top-down bitmap, hashed; the rectangle
-// masque (when given) is left out, filled with one colour.
-uint64_t empreintepixels(HDC source, int w, int h, const RECT* masque = nullptr) {
+// The pixels of a device context's w x h area, read into a 32-bit top-down bitmap, hashed; only those inside the
+// region vues (when given) are read, and the rectangle masque (when given) is left out, filled with one colour.
+uint64_t empreintepixels(HDC source, int w, int h, HRGN vues = nullptr, const RECT* masque = nullptr) {
     uint64_t e = 14695981039346656037ull;
     int taille[2] = {w, h};
     fnv(e, taille, sizeof taille);
@@ -224,7 +224,9 @@ uint64_t empreintepixels(HDC source, int w, int h, const RECT* masque = nullptr)
     HBITMAP bm = CreateDIBSection(source, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC mem = CreateCompatibleDC(source);
     HGDIOBJ old = SelectObject(mem, bm);
+    if (vues) SelectClipRgn(mem, vues);
     BitBlt(mem, 0, 0, w, h, source, 0, 0, SRCCOPY);
+    SelectClipRgn(mem, nullptr);
     if (masque) PatBlt(mem, masque->left, masque->top, masque->right - masque->left, masque->bottom - masque->top,
                        BLACKNESS);
     GdiFlush();
@@ -247,22 +249,29 @@ empreintes empreintespeinture() {
         SelectObject(mem, old);
         DeleteDC(mem);
     }
-    RECT client = {0, 0, 0, 0};
-    GetClientRect(_hwndmainwin, &client);
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    byte forme = GetWindowRgn(_hwndmainwin, r) != ERROR;
+    if (forme) {
+        DWORD n = GetRegionData(r, 0, nullptr);
+        std::vector<unsigned char> donnees(n);
+        if (n && GetRegionData(r, n, reinterpret_cast<RGNDATA*>(donnees.data()))) fnv(e.region, donnees.data(), n);
+        // What the window shows: the region is given from the window's corner, the pixels from the client's.
+        RECT fenetre = {0, 0, 0, 0};
+        POINT client = {0, 0};
+        GetWindowRect(_hwndmainwin, &fenetre);
+        ClientToScreen(_hwndmainwin, &client);
+        OffsetRgn(r, fenetre.left - client.x, fenetre.top - client.y);
+    }
+    RECT zone = {0, 0, 0, 0};
+    GetClientRect(_hwndmainwin, &zone);
     // The chronometer's text follows the clock, not the paint.
     RECT chrono = {0, 0, 0, 0};
     if (_hbtchrono) {
         GetWindowRect(_hbtchrono, &chrono);
         MapWindowPoints(nullptr, _hwndmainwin, reinterpret_cast<POINT*>(&chrono), 2);
     }
-    e.ecran = empreintepixels(dc, client.right, client.bottom, &chrono);
+    e.ecran = empreintepixels(dc, zone.right, zone.bottom, forme ? r : nullptr, &chrono);
     ReleaseDC(_hwndmainwin, dc);
-    HRGN r = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(_hwndmainwin, r) != ERROR) {
-        DWORD n = GetRegionData(r, 0, nullptr);
-        std::vector<unsigned char> donnees(n);
-        if (n && GetRegionData(r, n, reinterpret_cast<RGNDATA*>(donnees.data()))) fnv(e.region, donnees.data(), n);
-    }
     DeleteObject(r);
     return e;
 }

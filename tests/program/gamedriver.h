@@ -37,8 +37,8 @@ short caselibre(short* valeur);
 
 // The process's live GDI objects: every handle index that GetObjectType accepts.
 int objetsgdi();
-// Hashes of what the last paint left: the full layer's pixels, the main window's region and the pixels of its
-// client area as the window shows them, its buttons included.
+// Hashes of what the last paint left: the full layer's pixels, the main window's region and the pixels that the
+// window shows of its client area (those inside its region), its buttons included.
 struct empreintes {
     uint64_t couche;
     uint64_t region;

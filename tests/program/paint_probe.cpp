@@ -72,8 +72,6 @@ int objetsstables() {
 
 std::string cle(short bouton, short taille) { return std::to_string(bouton) + " " + std::to_string(taille); }
 
-uint64_t melange(const empreintes& e) { return e.couche * 31 + e.region * 7 + e.ecran; }
-
 HWND boutonchiffre(short v) {
     HWND b[7] = {_hbtnuzero, _hbtnumun, _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix};
     return b[v];
@@ -200,15 +198,15 @@ void serie(short bouton, short taille) {
     if (n) compare(bouton, taille, "a series of clicks ending", derniere, avant);
 }
 
-int empreintes() {
+int references() {
     _flechaide = 0;
-    std::map<std::string, uint64_t> vues;
+    std::map<std::string, empreintes> vues;
     for (short taille : tailles) {
         for (short n = 1; n <= boutonsgrilles; n++) {
             chargegrillebouton(n);
             changetaillecase(taille);
             peinturecomplete();
-            vues[cle(n, taille)] = melange(empreintespeinture());
+            vues[cle(n, taille)] = empreintespeinture();
             for (short c : casesvisees()) etapescase(n, taille, c);
             serie(n, taille);
         }
@@ -218,8 +216,10 @@ int empreintes() {
     if (std::strcmp(_quoi, "ecrire") == 0) {
         FILE* f = std::fopen(_fichier, "w");
         if (!f) return 1;
-        std::fprintf(f, "# button, cell size in px, hash of the painted full layer, window region and screen\n");
-        for (auto& v : vues) std::fprintf(f, "%s %016" PRIx64 "\n", v.first.c_str(), v.second);
+        std::fprintf(f, "# button, cell size in px, hashes of the painted full layer, the window region and the screen\n");
+        for (auto& v : vues)
+            std::fprintf(f, "%s %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", v.first.c_str(), v.second.couche,
+                         v.second.region, v.second.ecran);
         std::fclose(f);
         return 0;
     }
@@ -232,12 +232,13 @@ int empreintes() {
     char ligne[128];
     while (std::fgets(ligne, sizeof ligne, f)) {
         int b, t;
-        unsigned long long h;
-        if (ligne[0] == '#' || std::sscanf(ligne, "%d %d %llx", &b, &t, &h) != 3) continue;
+        unsigned long long c, r, e;
+        if (ligne[0] == '#' || std::sscanf(ligne, "%d %d %llx %llx %llx", &b, &t, &c, &r, &e) != 5) continue;
         lues++;
-        uint64_t vu = vues[cle(static_cast<short>(b), static_cast<short>(t))];
-        if (vu != h) {
-            std::printf("FAIL: grid button %d at %d px paints %016" PRIx64 ", the reference is %016llx\n", b, t, vu, h);
+        empreintes vu = vues[cle(static_cast<short>(b), static_cast<short>(t))];
+        if (vu != empreintes{c, r, e}) {
+            std::printf("FAIL: grid button %d at %d px: the %s%s%sdiffers from the reference\n", b, t,
+                        vu.couche != c ? "layer " : "", vu.region != r ? "region " : "", vu.ecran != e ? "screen " : "");
             ecarts++;
         }
     }
@@ -249,7 +250,7 @@ int empreintes() {
     return ecarts || _ecartsetapes ? 1 : 0;
 }
 
-int etape() { return std::strcmp(_quoi, "objets") == 0 ? objetsstables() : empreintes(); }
+int etape() { return std::strcmp(_quoi, "objets") == 0 ? objetsstables() : references(); }
 
 }  // namespace
 
