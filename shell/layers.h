@@ -24,9 +24,12 @@ int verifenetrefond(HWND window, HDC dc); // 1 when the client size had changed
 // (both made first when missing). 0 when the copy failed: its source was still selected into a context.
 int creagrillefond(HWND window, HDC dc);
 int creagrilletout(HWND window, HDC dc);
+// A dropped layer's bitmap is kept until the end of the paint, for a new layer of its size.
 void killgrilletout();
 void killgrillefond();  // and the full layer
 void killfenetrefond(); // and both layers above it
+// The kept bitmaps of dropped layers that no new layer took are released; every paint of the layers ends so.
+void videreserve();
 // Paint step of modes 1 and 4: the button column's states are refreshed.
 void wpaintgrillajouer();
 int lancerunpaint(HWND window);

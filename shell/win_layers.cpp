@@ -24,6 +24,40 @@ static void clientsize(HWND window, int *w, int *h) {
     *h = r.bottom - r.top;
 }
 
+// Bitmaps of the layers dropped since the last paint, given again to new layers of their size: under Wine a new
+// client-sized bitmap costs about a millisecond at its first drawing, a reused one nothing.
+static HBITMAP _reserve[3] = {nullptr, nullptr, nullptr};
+
+static void reserve(HBITMAP bm) {
+    for (HBITMAP &r : _reserve) {
+        if (!r) {
+            r = bm;
+            return;
+        }
+    }
+    DeleteObject(bm);
+}
+
+// A bitmap of the stored size for a new layer, taken from the reserve when one there has that size.
+static HBITMAP nouvellecouche(HDC dc) {
+    for (HBITMAP &r : _reserve) {
+        BITMAP b;
+        if (r && GetObjectA(r, sizeof b, &b) && b.bmWidth == _fenfondwid && b.bmHeight == _fenfondhgt) {
+            HBITMAP bm = r;
+            r = nullptr;
+            return bm;
+        }
+    }
+    return CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+}
+
+void videreserve() {
+    for (HBITMAP &r : _reserve) {
+        if (r) DeleteObject(r);
+        r = nullptr;
+    }
+}
+
 // Copies source onto dest, both of the stored size. 0 when either could not be selected into a memory context:
 // a bitmap is held by one context at a time, and a bitmap still selected elsewhere would copy nothing.
 static int copielayer(HDC dc, HBITMAP dest, HBITMAP source) {
@@ -42,7 +76,7 @@ static int copielayer(HDC dc, HBITMAP dest, HBITMAP source) {
 int creafenetrefond(HWND window, HDC dc) {
     clientsize(window, &_fenfondwid, &_fenfondhgt);
     killfenetrefond();
-    _fenetrefond = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+    _fenetrefond = nouvellecouche(dc);
     _fenfondcreated = 1;
     HDC mem = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(mem, _fenetrefond);
@@ -70,7 +104,7 @@ int verifenetrefond(HWND window, HDC dc) {
 int creagrillefond(HWND window, HDC dc) {
     if (!_fenfondcreated) creafenetrefond(window, dc);
     killgrillefond();
-    _grillefond = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+    _grillefond = nouvellecouche(dc);
     _grifondcreated = 1;
     return copielayer(dc, _grillefond, _fenetrefond);
 }
@@ -80,7 +114,7 @@ int creagrilletout(HWND window, HDC dc) {
     if (!_grifondcreated) creagrillefond(window, dc);
     // Kept while the layout stays: a reused bitmap takes the copy at a small part of a new one's cost.
     if (!_gritoutcreated) {
-        _grilletout = CreateCompatibleBitmap(dc, _fenfondwid, _fenfondhgt);
+        _grilletout = nouvellecouche(dc);
         _gritoutcreated = 1;
     }
     return copielayer(dc, _grilletout, _grillefond);
@@ -88,14 +122,14 @@ int creagrilletout(HWND window, HDC dc) {
 
 void killgrilletout() {
     if (!_gritoutcreated) return;
-    DeleteObject(_grilletout);
+    reserve(_grilletout);
     _grilletout = nullptr;
     _gritoutcreated = 0;
 }
 
 void killgrillefond() {
     if (_grifondcreated) {
-        DeleteObject(_grillefond);
+        reserve(_grillefond);
         _grillefond = nullptr;
         _grifondcreated = 0;
     }
@@ -104,7 +138,7 @@ void killgrillefond() {
 
 void killfenetrefond() {
     if (_fenfondcreated) {
-        DeleteObject(_fenetrefond);
+        reserve(_fenetrefond);
         _fenetrefond = nullptr;
         _fenfondcreated = 0;
     }

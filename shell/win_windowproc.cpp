@@ -267,22 +267,31 @@ void finition(cladevout& dev) {
     }
 }
 
-// The three layers composed off screen, then copied to the window.
-void couches(HWND window, HDC paintdc) {
+// The three layers composed off screen, in contexts compatible with the screen's, and the window's region applied.
+void couches(HWND window, HDC ecran) {
     cladevout& dev = *_pdevactu;
-    if (!_grifondcreated) fondgrille(window, paintdc);
-    creagrilletout(window, paintdc);
-    HDC memtout = CreateCompatibleDC(paintdc);
+    if (!_grifondcreated) fondgrille(window, ecran);
+    creagrilletout(window, ecran);
+    HDC memtout = CreateCompatibleDC(ecran);
     HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     dev.hdc = memtout;
     finition(dev);
+    dev.hdc = ecran;
+    SelectObject(memtout, oldtout);
+    DeleteDC(memtout);
+    videreserve();
     if (_griderriere) {
         _griderriere = 0;
         taillegrifen();
     }
     if (_mode != mo_regles) appliqueregprin(window); // the rules pages keep the whole client area
+}
+
+// The full layer copied to the paint context; the splash hidden and the main window shown.
+void montrecouches(HWND window, HDC paintdc) {
+    HDC memtout = CreateCompatibleDC(paintdc);
+    HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     BitBlt(paintdc, 0, 0, _fenfondwid, _fenfondhgt, memtout, 0, 0, SRCCOPY);
-    dev.hdc = paintdc;
     SelectObject(memtout, oldtout);
     DeleteDC(memtout);
     if (_visiblune) {
@@ -365,25 +374,38 @@ void liegrille() {
     g.charpx = _pdevactu->ammxtopix(_kasemilli);
 }
 
+// The layout, the layers and the window's region are made before the paint context is taken: that context then
+// covers the window as it now stands (after a layout the copy of the layers is not cut to the area the window had
+// before, which tore the frames of a new layout) and is not made again for a region applied after it. Until then
+// the screen's context is the model of the layers and of the devices.
 void peinture(HWND window) {
-    PAINTSTRUCT ps;
     sablierdeb();
-    HDC dc = BeginPaint(window, &ps);
-    getalldevice(dc);
-    if (!_posiregok) {
+    HDC ecran = GetDC(nullptr);
+    getalldevice(ecran);
+    byte disposition = !_posiregok;
+    if (disposition) {
+        // The window's own pending area is taken back before it is placed (Wine places a window that has one
+        // several times slower) and asked again once it stands, so that the paint context covers all of it.
+        RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
         recalcureg(window);
         _griderriere = 0;
         taillegrifen();
         mainwinposornot();
     }
     bondevactu();
-    _pdevactu->hdc = dc;
+    _pdevactu->hdc = ecran;
     if (_effacetout) {
         _effacetout = 0;
-        verifenetrefond(window, dc);
+        verifenetrefond(window, ecran);
     }
     liegrille();
-    if (_messaboucle) couches(window, dc);
+    if (_messaboucle) couches(window, ecran);
+    ReleaseDC(nullptr, ecran);
+    if (disposition) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    _pdevactu->hdc = dc;
+    if (_messaboucle) montrecouches(window, dc);
     if (_mode == mo_regles)
         wpaintpagederegle();
     else
@@ -423,7 +445,9 @@ byte peutpeindrecase(HWND window, short cell) {
 byte peinturecase(HWND window, short cell) {
     if (!peutpeindrecase(window, cell)) return 0;
     sablierdeb();
-    HDC dc = GetDC(window);
+    // Its own kind of context (the buttons left out, which the box never reaches), that the paint message's
+    // context does not take over: its visible region, costly to compute, stays valid from one click to the next.
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPCHILDREN);
     bondevactu();
     _pdevactu->hdc = dc;
     liegrille();

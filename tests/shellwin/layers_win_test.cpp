@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <set>
+
 #include "foundation/win_drawobjects.h"
 #include "shell/layers.h"
 #include "shell/windowproc.h"
@@ -22,6 +24,7 @@ class Layers : public ::testing::Test {
     }
     void TearDown() override {
         killfenetrefond();
+        videreserve();
         _mabrosse.clear();
         ReleaseDC(window, dc);
         DestroyWindow(window);
@@ -80,7 +83,9 @@ TEST_F(Layers, TheFullLayerIsKeptWhileTheLayoutStaysAndTakesTheGridBackgroundAga
     EXPECT_EQ(_grilletout, tout);
     EXPECT_EQ(pixel(_grilletout, 50, 60), static_cast<COLORREF>(0xffff00));
     EXPECT_EQ(pixel(_grilletout, 20, 30), RGB(255, 0, 0));
-    killgrillefond();   // a new layout: the next full layer is a new one
+    killgrillefond();   // a new layout: the full layer goes with the grid background
+    EXPECT_EQ(_gritoutcreated, 0);
+    videreserve();
     EXPECT_EQ(GetObjectType(tout), 0u);
 }
 
@@ -106,6 +111,7 @@ TEST_F(Layers, DroppingALayerDropsEveryLayerAboveItAndReleasesThem) {
         creagrilletout(window, dc);
         HBITMAP fen = _fenetrefond, gri = _grillefond, tout = _grilletout;
         c.drop();
+        videreserve();   // as the paint ends
         EXPECT_EQ(_fenfondcreated, c.fen);
         EXPECT_EQ(_grifondcreated, c.gri);
         EXPECT_EQ(_gritoutcreated, c.tout);
@@ -116,6 +122,26 @@ TEST_F(Layers, DroppingALayerDropsEveryLayerAboveItAndReleasesThem) {
     }
     killfenetrefond(); // nothing left: no effect
     EXPECT_EQ(_fenetrefond, nullptr);
+}
+
+TEST_F(Layers, ADroppedLayersBitmapIsTakenAgainByANewLayerOfItsSizeAndMadeAnew) {
+    creagrilletout(window, dc);
+    std::set<HBITMAP> avant = {_fenetrefond, _grillefond, _grilletout};
+    paint(_grilletout, 20, 30, RGB(255, 0, 0));
+    killfenetrefond();
+    creagrilletout(window, dc);
+    EXPECT_EQ(std::set<HBITMAP>({_fenetrefond, _grillefond, _grilletout}), avant);
+    EXPECT_EQ(pixel(_grilletout, 20, 30), static_cast<COLORREF>(0xffff00));
+    killfenetrefond();
+    SetWindowPos(window, nullptr, 0, 0, 260, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    creagrilletout(window, dc);   // another size: new bitmaps
+    for (HBITMAP b : {_fenetrefond, _grillefond, _grilletout}) EXPECT_EQ(avant.count(b), 0u);
+    BITMAP bm = {};
+    ASSERT_NE(GetObjectA(_grilletout, sizeof bm, &bm), 0);
+    EXPECT_EQ(bm.bmWidth, 260);
+    videreserve();
+    for (HBITMAP b : avant) EXPECT_EQ(GetObjectType(b), 0u);
+    EXPECT_NE(GetObjectType(_grilletout), 0u);
 }
 
 TEST_F(Layers, VerificationRebuildsOnlyWhenTheClientSizeChanged) {
