@@ -1,8 +1,8 @@
 // The game driven in this process: its GDI objects stay flat over many paints, loads, size changes and rules
 // visits ("objets"); every button grid at 40 and 70 px paints the reference pixels, layer, region and screen
 // ("empreintes FILE", "ecrire FILE" to make the reference from the current program), and after every kind of
-// left and right click on a few of its cells, and after a series of them, the layer, the region and the screen
-// equal what a full repaint of the same state draws. Exit code 0 on success.
+// left and right click on a few of its cells, after a series of them and after a click on each scroll arrow in use,
+// the layer, the region and the screen equal what a full repaint of the same state draws. Exit code 0 on success.
 #include <windows.h>
 
 #include <cinttypes>
@@ -16,6 +16,7 @@
 #include "shell/gridpage.h"
 #include "shell/layers.h"
 #include "shell/playcontroller.h"
+#include "shell/windowshape.h"
 #include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 
@@ -83,7 +84,8 @@ int _etapessanspeinture = 0;
 int _ecartsetapes = 0;
 
 // What the last step painted, compared with a full repaint of the same state.
-void compare(short bouton, short taille, const char* quoi, short cellule, int peinturesavant) {
+// The step acted on a cell, or on a scroll arrow (0 right, 1 left, 2 up, 3 down) when fleche is set.
+void compare(short bouton, short taille, const char* quoi, short numero, int peinturesavant, byte fleche = 0) {
     _etapes++;
     if (_messagespeinture == peinturesavant) _etapessanspeinture++;
     empreintes vu = empreintespeinture();
@@ -91,9 +93,9 @@ void compare(short bouton, short taille, const char* quoi, short cellule, int pe
     empreintes complet = empreintespeinture();
     if (vu == complet) return;
     _ecartsetapes++;
-    std::printf("FAIL: grid button %d at %d px, %s on cell %d: the %s%s%s differs from a full repaint's\n", bouton, taille,
-                quoi, cellule, vu.couche != complet.couche ? "layer " : "", vu.region != complet.region ? "region " : "",
-                vu.ecran != complet.ecran ? "screen" : "");
+    std::printf("FAIL: grid button %d at %d px, %s on %s %d: the %s%s%s differs from a full repaint's\n", bouton,
+                taille, quoi, fleche ? "arrow" : "cell", numero, vu.couche != complet.couche ? "layer " : "",
+                vu.region != complet.region ? "region " : "", vu.ecran != complet.ecran ? "screen" : "");
 }
 
 // The client pixel of a cell's centre, or of its pencil-mark slot k (1..6) when k > 0.
@@ -113,14 +115,25 @@ void clicetcompare(short bouton, short taille, const char* quoi, short c, short 
     compare(bouton, taille, quoi, c, avant);
 }
 
-// Cells whose centres lie in the client area: the leftmost, rightmost, highest and lowest, and a few between.
+// Whether a client pixel lies in the rectangle of a scroll arrow in use, where a click scrolls.
+byte surfleche(int x, int y) {
+    const byte actives[4] = {_flechokdroite, _flechokgauche, _flechokhaut, _flechokbas};
+    for (int k = 0; k < 4; k++) {
+        const int* r = _posifleche[k];
+        if (actives[k] && x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]) return 1;
+    }
+    return 0;
+}
+
+// Cells whose centres lie in the client area, off the scroll arrows: the leftmost, rightmost, highest and lowest,
+// and a few between.
 std::vector<short> casesvisees() {
     clagripage& g = _grilleram[0];
     std::vector<short> dedans;
     for (short c = 1; c <= g.nbcells; c++) {
         int x, y;
         pixelcase(c, 0, &x, &y);
-        if (x >= 0 && y >= 0 && x < _fenfondwid && y < _fenfondhgt) dedans.push_back(c);
+        if (x >= 0 && y >= 0 && x < _fenfondwid && y < _fenfondhgt && !surfleche(x, y)) dedans.push_back(c);
     }
     std::vector<short> choix;
     if (dedans.empty()) return choix;
@@ -198,6 +211,23 @@ void serie(short bouton, short taille) {
     if (n) compare(bouton, taille, "a series of clicks ending", derniere, avant);
 }
 
+// A scroll arrow in use clicked at the middle of its rectangle, which lays the window out again; 0 when it is off.
+byte fleche(short bouton, short taille, int k) {
+    const byte* actives[4] = {&_flechokdroite, &_flechokgauche, &_flechokhaut, &_flechokbas};
+    if (!*actives[k]) return 0;
+    const int* r = _posifleche[k];
+    int avant = _messagespeinture;
+    cliquepixel((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, 0);
+    compare(bouton, taille, "a click", (short)k, avant, 1);
+    return 1;
+}
+
+// Each arrow in use, then the opposite one (right and left, up and down), which scrolls the grid back.
+void fleches(short bouton, short taille) {
+    for (int k = 0; k < 4; k++)
+        if (fleche(bouton, taille, k)) fleche(bouton, taille, k ^ 1);
+}
+
 int references() {
     _flechaide = 0;
     std::map<std::string, empreintes> vues;
@@ -209,6 +239,7 @@ int references() {
             vues[cle(n, taille)] = empreintespeinture();
             for (short c : casesvisees()) etapescase(n, taille, c);
             serie(n, taille);
+            fleches(n, taille);
         }
     }
     std::printf("%d steps compared with a full repaint, %d of them painted without a WM_PAINT\n", _etapes,
@@ -216,7 +247,8 @@ int references() {
     if (std::strcmp(_quoi, "ecrire") == 0) {
         FILE* f = std::fopen(_fichier, "w");
         if (!f) return 1;
-        std::fprintf(f, "# button, cell size in px, hashes of the painted full layer, the window region and the screen\n");
+        std::fprintf(f, "# button, cell size in px, hashes of the painted full layer, the window region and the "
+                        "screen\n");
         for (auto& v : vues)
             std::fprintf(f, "%s %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", v.first.c_str(), v.second.couche,
                          v.second.region, v.second.ecran);
@@ -238,7 +270,8 @@ int references() {
         empreintes vu = vues[cle(static_cast<short>(b), static_cast<short>(t))];
         if (vu != empreintes{c, r, e}) {
             std::printf("FAIL: grid button %d at %d px: the %s%s%sdiffers from the reference\n", b, t,
-                        vu.couche != c ? "layer " : "", vu.region != r ? "region " : "", vu.ecran != e ? "screen " : "");
+                        vu.couche != c ? "layer " : "", vu.region != r ? "region " : "",
+                        vu.ecran != e ? "screen " : "");
             ecarts++;
         }
     }
