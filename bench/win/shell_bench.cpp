@@ -1,5 +1,5 @@
-// Times the game's answers under Wine: start-up, full paints, clicks, "+", grid loads and the block-copy floor,
-// each the median and minimum of repeated runs, one JSON line per figure.
+// Times the game's answers under Wine: start-up, full paints, clicks, "+", grid loads, the first click after a load
+// and the block-copy floor, each the median and minimum of repeated runs, one JSON line per figure.
 #include <windows.h>
 
 #include <algorithm>
@@ -113,8 +113,33 @@ void mesureclics(short bouton, short taille) {
 }
 
 short _autre = 1; // the grid loaded between two timed loads, so that each one builds its grid
+short _charge = 1; // the grid loaded before each first click
 void chargeautre() { chargegrillebouton(_autre); }
+void rechargeautre() {
+    chargegrillebouton(_autre);
+    chargegrillebouton(_charge);
+}
 void taillesoixante() { changetaillecase(60); }
+
+// The first click after a grid load, placing the current value in a cell that the reloaded grid holds empty again
+// (the load brings back the grid's saved state, without the click).
+void mesurepremierclic(short bouton) {
+    _charge = bouton;
+    _autre = bouton == 1 ? 2 : 1;
+    chargegrillebouton(bouton);
+    short v = 0;
+    short c = caselibre(&v);
+    if (!c) {
+        std::fprintf(stderr, "no free cell on grid %d\n", bouton);
+        return;
+    }
+    cliquebouton(boutonchiffre(v));
+    int x, y;
+    pixeldepoint(_grilleram[0].getcacentrix(c), _grilleram[0].getcacentry(c), &x, &y);
+    std::vector<double> s = chronometre(tours, [&] { cliquepixel(x, y, 0); }, rechargeautre);
+    if (_grilleram[0].getcaseval(c) != v) std::fprintf(stderr, "the first click placed nothing on grid %d\n", bouton);
+    figure("first_click_after_load", bouton, _taillechoisie, s);
+}
 
 int mesures() {
     _flechaide = 0; // the one-time arrow help box would stop a run
@@ -141,6 +166,7 @@ int mesures() {
         chargegrillebouton(n);
         figure("grid_load", n, _taillechoisie, chronometre(tours, [n] { chargegrillebouton(n); }, chargeautre));
     }
+    for (short n = 1; n <= boutonsgrilles; n++) mesurepremierclic(n);
     if (_boitesrepondues) std::fprintf(stderr, "%d message boxes answered during the run\n", _boitesrepondues);
     return 0;
 }
