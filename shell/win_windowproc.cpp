@@ -445,9 +445,10 @@ byte peutpeindrecase(HWND window, short cell) {
 byte peinturecase(HWND window, short cell) {
     if (!peutpeindrecase(window, cell)) return 0;
     sablierdeb();
-    // Its own kind of context (the buttons left out, which the box never reaches), that the paint message's
-    // context does not take over: its visible region, costly to compute, stays valid from one click to the next.
-    HDC dc = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPCHILDREN);
+    // A cached context of the window, whose visible region (costly to compute on the shaped window) stays valid from
+    // one click to the next. The buttons are not left out of it (which would cost more each time it is made
+    // again for a new region): the box lies right of the button column.
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
     bondevactu();
     _pdevactu->hdc = dc;
     liegrille();
