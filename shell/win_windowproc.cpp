@@ -290,7 +290,10 @@ void couches(HWND window, HDC paintdc) {
     HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     dev.hdc = memtout;
     BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
-    if (_mode != mo_regles) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    if (_mode != mo_regles)
+        _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    else
+        reglefincrochet(dev);
     _grilleram[0].setlocagrideux(0, dev);
     if (_mode == mo_jeu) {
         hexaplacer(_hexantepen, 0x00a5ff);

@@ -19,9 +19,11 @@
 #include "shell/commands.h"
 #include "shell/cursors.h"
 #include "shell/gridpage.h"
+#include "shell/gridpasses.h"
 #include "shell/layers.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
+#include "shell/rulespages.h"
 #include "shell/sound.h"
 #include "shell/splash.h"
 #include "shell/undo.h"
@@ -423,6 +425,37 @@ TEST_F(PausedChronometer, TheScrollArrowHelpPausesItAndABoxOpenedMeanwhileDoesNo
     EXPECT_EQ(_chronopauses, 0);
     _globish = language;
     _flechokbas = 0;
+}
+
+// ---- The drawing bracket in the rules pages ----
+
+TEST_F(GameWindows, TheRulesPagesCloseTheDrawingBracketThatTheGridBackgroundOpened) {
+    struct avant {
+        const char* name;
+        short command;   // drops the layers: the next paint draws the grid background again
+    };
+    start();
+    _demandeouinon = answeryes;
+    for (avant a : {avant{"+", cm_gros}, avant{"a grid loaded", cm_grideux}}) {
+        SCOPED_TRACE(a.name);
+        // Both commands before a paint: the rules pages' first paint makes the grid background.
+        SendMessageA(mainwin, WM_COMMAND, a.command, 0);
+        SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+        ASSERT_EQ(_mode, mo_regles);
+        ASSERT_EQ(_grifondcreated, 0);
+        UpdateWindow(mainwin);
+        ASSERT_EQ(_grifondcreated, 1);
+        EXPECT_EQ(_sabletat, 0) << "the hourglass stays over the rules pages";
+        EXPECT_EQ(_grillant, 0);
+        EXPECT_STREQ(_pdevactu->originstack.text, "") << "an origin stays pushed";
+        SendMessageA(mainwin, WM_MOUSEMOVE, 0, MAKELPARAM(400, 300));
+        EXPECT_EQ(_cursourimontre, cu_fleche);
+        SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+        GameWindow::pompe();
+        ASSERT_EQ(_mode, mo_jeu);
+        EXPECT_EQ(_sabletat, 0);
+        EXPECT_STREQ(_pdevactu->originstack.text, "");
+    }
 }
 
 }  // namespace
