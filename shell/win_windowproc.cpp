@@ -90,6 +90,17 @@ void fermeturegardee(HWND window) {
     }
 }
 
+// Minimised, the window is the system's icon: no splash is left over from the start, and no region cuts
+// the icon's title away (the next paint shapes the window again).
+void reduite(HWND window) {
+    if (_visiblune) {
+        ShowWindow(_fenetredem, SW_HIDE);
+        _visiblune = 0;
+    }
+    SetWindowRgn(window, nullptr, TRUE);
+    _fenetreregion = nullptr;
+}
+
 void sequenceinfo() {
     chronometrer(0);
     gstring cells;
@@ -485,6 +496,9 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         result = 1;
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
+    case WM_SIZE:
+        if (quelle == fe_principale && wparam == SIZE_MINIMIZED) reduite(window);
+        return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOVING:
         // The remembered position is the main window's; the splash moves on its own.
         if (quelle == fe_principale) getwinposition(window, reinterpret_cast<const RECT*>(lparam));
