@@ -1111,6 +1111,74 @@ void fichiershostiles(const contexte& ctx) {
     verifie(echecs.empty(), "hostile files that failed:" + echecs);
 }
 
+// ---- the play of each grid kept for the run ----
+
+// Blue near the six pencil-mark slots of a cell, on a fresh read of the screen: 0 for the borders alone.
+struct bleumarques {
+    int fond[7] = {0};
+    void mesure(const disposition& d, short c) {
+        litecran();
+        for (short v = 1; v <= 6; v++) fond[v] = encremarque(d, c, v);
+    }
+    // All six marks drawn (toutes), or none.
+    bool vues(const disposition& d, short c, bool toutes) const {
+        litecran();
+        for (short v = 1; v <= 6; v++) {
+            int n = encremarque(d, c, v);
+            if (toutes ? n < fond[v] + 3 : n != fond[v]) return false;
+        }
+        return true;
+    }
+};
+
+// The six pencil marks put in an empty cell by a right click, and seen.
+void marquetout(const disposition& d, short c, const bleumarques& bleu) {
+    cliccase(d, c, true);
+    verifie(attend([&] { return bleu.vues(d, c, true); }, kattente),
+            "a right click on cell " + vi(c) + " shows its six pencil marks");
+}
+
+// "Gr" button n answered Yes after the question of its kind; the model laid out for grid n.
+void chargegrille(disposition& d, short n, short enjeu) {
+    appuie(bo_griun + n - 1);
+    std::string t = reponds(IDYES);
+    std::string attendu = message(n == enjeu ? 1 : 4, vi(n).c_str());
+    verifie(t == attendu, "\"Gr" + vi(n) + "\" asks \"" + attendu + "\" (it asks \"" + t + "\")");
+    d.charge(n, 40);
+    attendgrille(d);
+}
+
+// "Reload grid 1?" answered Yes: with nothing saved the grid shows its givens alone; once saved, what was
+// saved, without what was played since.
+void rechargement(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short c4 = premiere(d, false, c1);
+    bleumarques bleu;
+    survole(d, c4);
+    bleu.mesure(d, c4);
+    marquetout(d, c4, bleu);
+
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, false), "the reload with nothing saved empties cell " + vi(c1));
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload with nothing saved takes the pencil marks of cell " + vi(c4) + " away");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+
+    place(d, c1);
+    appuie(bo_save);
+    reponds(IDYES);
+    verifie(attend([] { return !etatsauve(lit(fichierparam()), 1).empty(); }, kattente), "\"S\" saves grid 1");
+    short c2 = place(d, premiere(d, false, c4));
+    marquetout(d, c4, bleu);
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, true), "the reload shows the saved value in cell " + vi(c1));
+    verifie(attendencre(d, c2, kjoue, false), "the reload empties cell " + vi(c2) + ", played after the save");
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload takes away the pencil marks of cell " + vi(c4) + ", put after the save");
+}
+
 } // namespace
 
 const scenario _scenarios[] = {
@@ -1125,5 +1193,6 @@ const scenario _scenarios[] = {
     {"SaveAndRestore", sauvegarde},
     {"StartMaximisedMinimised", fenetresmontrees},
     {"HostileParameterFiles", fichiershostiles},
+    {"ReloadGridInPlay", rechargement},
 };
 const int _nbscenarios = sizeof _scenarios / sizeof _scenarios[0];

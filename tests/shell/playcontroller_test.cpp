@@ -81,6 +81,15 @@ struct Play : ::testing::Test {
         g.ajustepossicase();
         posevaleur();
     }
+    // A value placed in the first empty cell that allows one, candidates made fresh first; the cell.
+    short placeune() {
+        g.ajustepossicase();
+        short c = premierevide();
+        short v = c > 0 ? permise(c) : 0;
+        clic(c, v);
+        EXPECT_TRUE(c > 0 && g.getcaseval(c) == v) << "cell " << c;
+        return c;
+    }
     short premierevide() {
         for (short c = 1; c <= g.nbcells; c++)
             if (g.casestvide(c) && g.celltable[c].valuposs != 0) return c;
@@ -268,6 +277,35 @@ TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
     EXPECT_EQ(questions[1], message(ms_charge, "3"));
     EXPECT_EQ(_grillenjeu, 3);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
+}
+
+// "Reload grid n?" answered Yes for the grid in play: its saved state, or its givens when nothing is saved,
+// although the grid is not built again.
+TEST_F(Play, ReloadingTheGridInPlayStartsFromItsSavedStateOrItsGivens) {
+    charge(1);
+    gstring donnees;
+    g.getactudata(3, donnees);
+    short c = placeune();
+    g.celltable[premierevide()].possuser = 9;
+    reponse = 1;
+    for (int fois = 0; fois < 2; fois++) {
+        ASSERT_EQ(grillecharger(nullptr, 1, "", 1), 1);
+        EXPECT_EQ(questions.back(), message(ms_recharge, "1"));
+        g.debutdaffichagrille();
+        gstring relu;
+        g.getactudata(3, relu);
+        EXPECT_STREQ(relu.text, fois ? _valuseram.adr(1) : donnees.text) << fois;
+        EXPECT_EQ(_boutondefaire.effectif(), 0);
+        if (fois) break;
+        // A value saved, then more played.
+        c = placeune();
+        gstring etat;
+        g.getactudata(3, etat);
+        memogrilluser(1, etat.text);
+        placeune();
+        g.celltable[premierevide()].possuser = 3;
+    }
+    EXPECT_FALSE(g.casestvide(c));
 }
 
 TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {

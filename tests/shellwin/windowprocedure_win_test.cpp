@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/grid.h"
 #include "foundation/gstring.h"
@@ -17,6 +18,7 @@
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/sound.h"
@@ -298,4 +300,82 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
     EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
     EXPECT_EQ(_boutondefaire.effectif(), undone);
+}
+
+namespace {
+
+// Answers Yes to every question of the play controller and the "S" command, and notes them.
+std::vector<std::string> _questions;
+byte noteyes(const char* q) {
+    _questions.push_back(q ? q : "");
+    return 1;
+}
+
+std::string question(short type, const char* a) {
+    gstring t;
+    createmsg(t, type, a, "");
+    return t.text;
+}
+
+// The game on grid 1 with the questions answered Yes; the player's hands on its cells.
+struct GridPlay : GameWindows {
+    void start() {
+        GameWindows::start();
+        _questions.clear();
+        _demandeouinon = noteyes;
+    }
+    // A value placed by a left click in an empty cell that allows it; the cell.
+    short placevalue() {
+        POINT p = {0, 0};
+        const short c = emptycell(&p);
+        EXPECT_GT(c, 0);
+        SendMessageA(mainwin, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+        SendMessageA(mainwin, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        pompe();
+        EXPECT_GT(_grilleram[0].celltable[c].value, 0) << "cell " << c;
+        return c;
+    }
+    // All six pencil marks set by a right click in an empty cell (not the one after); the cell.
+    short marks(short after) {
+        clagripage& g = _grilleram[0];
+        g.caseproche(0, 0);
+        for (short c = (short)(after + 1); c <= g.nbcells; c++) {
+            if (!g.casestvide(c)) continue;
+            const int x = _pdevactu->locx + g.getcacentrix(c), y = _pdevactu->locy - g.getcacentry(c);
+            SendMessageA(mainwin, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            SendMessageA(mainwin, WM_RBUTTONDOWN, 0, MAKELPARAM(x, y));
+            SendMessageA(mainwin, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+            pompe();
+            EXPECT_EQ(g.celltable[c].possuser, 63) << "cell " << c;
+            return c;
+        }
+        ADD_FAILURE() << "no empty cell after " << after;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(GridPlay, ReloadingTheGridInPlayGoesBackToItsSavedStateOrToItsGivens) {
+    start();
+    const std::string donnees = etat();
+    marks(placevalue());
+    ASSERT_NE(etat(), donnees);
+
+    // Nothing saved: back to the givens, without the values and marks.
+    commande(cm_griun);
+    EXPECT_EQ(_questions, std::vector<std::string>{question(ms_recharge, "1")});
+    EXPECT_EQ(etat(), donnees) << "the reload kept the play of grid 1";
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+
+    // Saved: back to what was saved, not to what was played since.
+    const short c = placevalue();
+    commande(cm_save);
+    const std::string sauve = etat();
+    marks(placevalue());
+    ASSERT_NE(etat(), sauve);
+    commande(cm_griun);
+    EXPECT_EQ(etat(), sauve);
+    EXPECT_GT(_grilleram[0].celltable[c].value, 0);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
 }
