@@ -317,6 +317,26 @@ std::string question(short type, const char* a) {
     return t.text;
 }
 
+// The play state of grid n as the file holds it: its chunks "gvN:A", "gvN:B", ... joined.
+std::string etatdufichier(const char* fichier, int n) {
+    std::string texte;
+    if (FILE* f = std::fopen(fichier, "rb")) {
+        char buf[4096];
+        size_t lu;
+        while ((lu = std::fread(buf, 1, sizeof buf, f)) > 0) texte.append(buf, lu);
+        std::fclose(f);
+    }
+    std::string etat;
+    for (char l = 'A'; l <= 'Z'; l++) {
+        const std::string cle = "gv" + std::to_string(n) + ":" + l + "=";
+        size_t p = texte.find("\n" + cle);
+        if (p == std::string::npos) break;
+        p += 1 + cle.size();
+        etat += texte.substr(p, texte.find_first_of("\r\n", p) - p);
+    }
+    return etat;
+}
+
 // The game on grid 1 with the questions answered Yes; the player's hands on its cells.
 struct GridPlay : GameWindows {
     void start() {
@@ -355,6 +375,44 @@ struct GridPlay : GameWindows {
 };
 
 }  // namespace
+
+TEST_F(GridPlay, AnotherGridLookedAtKeepsThePlayOfTheGridLeftAndSSavesItWithTheOthers) {
+    start();
+    const std::string donnees = etat();
+    const short c = placevalue();
+    marks(c);
+    const std::string laisse = etat();
+    ASSERT_NE(laisse, donnees);
+    const short entrees = _boutondefaire.effectif();
+    ASSERT_GT(entrees, 0);
+
+    commande(cm_grideux);
+    ASSERT_EQ(_grillenjeu, 2);
+    EXPECT_EQ(_boutondefaire.effectif(), 0) << "grid 1's history came along to grid 2";
+    placevalue();
+    const std::string deux = etat();
+    commande(cm_griun);
+    ASSERT_EQ(_grillenjeu, 1);
+    EXPECT_EQ(_questions, (std::vector<std::string>{question(ms_charge, "2"), question(ms_charge, "1")}));
+    EXPECT_EQ(etat(), laisse) << "grid 1 is not as it was left";
+    EXPECT_EQ(_boutondefaire.effectif(), entrees);
+
+    // "S" on grid 1 writes grid 2's play with it, as the game's reader reads it back.
+    commande(cm_save);
+    EXPECT_EQ(etatdufichier(parametres, 1), laisse);
+    EXPECT_EQ(etatdufichier(parametres, 2), deux);
+
+    // The history of grid 1 undoes its moves: the pencil marks were not recorded, the value was.
+    commande(cm_defaire);
+    EXPECT_EQ(_grilleram[0].celltable[c].value, 0);
+    _valuseram.clear();
+    getparamuser();
+    gstring relu;
+    grilluserfromram(relu, 1);
+    EXPECT_EQ(std::string(relu.text), laisse);
+    grilluserfromram(relu, 2);
+    EXPECT_EQ(std::string(relu.text), deux);
+}
 
 TEST_F(GridPlay, ReloadingTheGridInPlayGoesBackToItsSavedStateOrToItsGivens) {
     start();
