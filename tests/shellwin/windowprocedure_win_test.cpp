@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/grid.h"
 #include "foundation/chrono.h"
@@ -21,6 +22,7 @@
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/layers.h"
+#include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/rulespages.h"
@@ -88,6 +90,7 @@ std::string windowtext(HWND h) {
 struct GameWindows : GameWindow {
     static constexpr const char* parametres = "gamewindows.TXT";
     byte chrono = 1;
+    const char* reglages = "";   // more lines of the parameter file
     HWND mainwin = nullptr;
 
     void start() {
@@ -95,6 +98,7 @@ struct GameWindows : GameWindow {
         FILE* f = std::fopen(parametres, "w");
         ASSERT_TRUE(f);
         std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
+        std::fputs(reglages, f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
         lance(SW_SHOW, parametres);
@@ -175,6 +179,51 @@ TEST_F(GameWindows, MouseMessagesOfTheSplashChangeNothingInTheGrid) {
         _grilleram[0].celltable[_casactu].possuser = 0;
         _boutondefaire.clear();
     }
+}
+
+TEST_F(GameWindows, TheFirstRightClickOnAnUnmarkedCellFollowsTheRightClickSetting) {
+    struct Case {
+        const char* reglage;
+        unsigned short marks;   // after one right click on the cell's first mark slot
+    };
+    const Case cases[] = {{"cviz=0\n", 63}, {"cviz=1\n", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reglage);
+        reglages = c.reglage;
+        start();
+        POINT p = {0, 0};
+        const short cell = emptycell(&p);
+        ASSERT_GT(cell, 0);
+        ASSERT_EQ(_grilleram[0].celltable[cell].possuser, 0);
+        short x, y;
+        _grilleram[0].givepossofuser(cell, 1, x, y);
+        const LPARAM at = MAKELPARAM(_pdevactu->locx + x, _pdevactu->locy - y);
+        SendMessageA(mainwin, WM_RBUTTONDOWN, 0, at);
+        SendMessageA(mainwin, WM_RBUTTONUP, 0, at);
+        EXPECT_EQ(_grilleram[0].celltable[cell].possuser, c.marks);
+        _grilleram[0].celltable[cell].possuser = 0;
+        GameWindow::TearDown();
+    }
+}
+
+TEST_F(GameWindows, TheReturnToTheGivensAnsweredYesClearsTheUndoHistoryAndTheTime) {
+    start();
+    const std::string givens = etat();
+    POINT p = {0, 0};
+    ASSERT_GT(emptycell(&p), 0);
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ASSERT_NE(etat(), givens);
+    ASSERT_GT(_boutondefaire.effectif(), 0);
+    _resolutime[1].ajoutsec(500);
+    {
+        BoxAnswerer answerer;
+        SendMessageA(mainwin, WM_COMMAND, cm_refixe, 0);
+        EXPECT_EQ(BoxAnswerer::answered.size(), 1u);
+    }
+    EXPECT_EQ(etat(), givens);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    EXPECT_LT(_resolutime[1].getsec(), 2) << "the grid's time was kept";
 }
 
 TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
@@ -459,3 +508,139 @@ TEST_F(GameWindows, TheRulesPagesCloseTheDrawingBracketThatTheGridBackgroundOpen
 }
 
 }  // namespace
+
+namespace {
+
+// Answers Yes to every question of the play controller and the "S" command, and notes them.
+std::vector<std::string> _questions;
+byte noteyes(const char* q) {
+    _questions.push_back(q ? q : "");
+    return 1;
+}
+
+std::string question(short type, const char* a) {
+    gstring t;
+    createmsg(t, type, a, "");
+    return t.text;
+}
+
+// The play state of grid n as the file holds it: its chunks "gvN:A", "gvN:B", ... joined.
+std::string etatdufichier(const char* fichier, int n) {
+    std::string texte;
+    if (FILE* f = std::fopen(fichier, "rb")) {
+        char buf[4096];
+        size_t lu;
+        while ((lu = std::fread(buf, 1, sizeof buf, f)) > 0) texte.append(buf, lu);
+        std::fclose(f);
+    }
+    std::string etat;
+    for (char l = 'A'; l <= 'Z'; l++) {
+        const std::string cle = "gv" + std::to_string(n) + ":" + l + "=";
+        size_t p = texte.find("\n" + cle);
+        if (p == std::string::npos) break;
+        p += 1 + cle.size();
+        etat += texte.substr(p, texte.find_first_of("\r\n", p) - p);
+    }
+    return etat;
+}
+
+// The game on grid 1 with the questions answered Yes; the player's hands on its cells.
+struct GridPlay : GameWindows {
+    void start() {
+        GameWindows::start();
+        _questions.clear();
+        _demandeouinon = noteyes;
+    }
+    // A value placed by a left click in an empty cell that allows it; the cell.
+    short placevalue() {
+        POINT p = {0, 0};
+        const short c = emptycell(&p);
+        EXPECT_GT(c, 0);
+        SendMessageA(mainwin, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+        SendMessageA(mainwin, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        pompe();
+        EXPECT_GT(_grilleram[0].celltable[c].value, 0) << "cell " << c;
+        return c;
+    }
+    // All six pencil marks set by a right click in an empty cell (not the one after); the cell.
+    short marks(short after) {
+        clagripage& g = _grilleram[0];
+        g.caseproche(0, 0);
+        for (short c = (short)(after + 1); c <= g.nbcells; c++) {
+            if (!g.casestvide(c)) continue;
+            const int x = _pdevactu->locx + g.getcacentrix(c), y = _pdevactu->locy - g.getcacentry(c);
+            SendMessageA(mainwin, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            SendMessageA(mainwin, WM_RBUTTONDOWN, 0, MAKELPARAM(x, y));
+            SendMessageA(mainwin, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+            pompe();
+            EXPECT_EQ(g.celltable[c].possuser, 63) << "cell " << c;
+            return c;
+        }
+        ADD_FAILURE() << "no empty cell after " << after;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(GridPlay, AnotherGridLookedAtKeepsThePlayOfTheGridLeftAndSSavesItWithTheOthers) {
+    start();
+    const std::string donnees = etat();
+    const short c = placevalue();
+    marks(c);
+    const std::string laisse = etat();
+    ASSERT_NE(laisse, donnees);
+    const short entrees = _boutondefaire.effectif();
+    ASSERT_GT(entrees, 0);
+
+    commande(cm_grideux);
+    ASSERT_EQ(_grillenjeu, 2);
+    EXPECT_EQ(_boutondefaire.effectif(), 0) << "grid 1's history came along to grid 2";
+    placevalue();
+    const std::string deux = etat();
+    commande(cm_griun);
+    ASSERT_EQ(_grillenjeu, 1);
+    EXPECT_EQ(_questions, (std::vector<std::string>{question(ms_charge, "2"), question(ms_charge, "1")}));
+    EXPECT_EQ(etat(), laisse) << "grid 1 is not as it was left";
+    EXPECT_EQ(_boutondefaire.effectif(), entrees);
+
+    // "S" on grid 1 writes grid 2's play with it, as the game's reader reads it back.
+    commande(cm_save);
+    EXPECT_EQ(etatdufichier(parametres, 1), laisse);
+    EXPECT_EQ(etatdufichier(parametres, 2), deux);
+
+    // The history of grid 1 undoes its moves: the pencil marks were not recorded, the value was.
+    commande(cm_defaire);
+    EXPECT_EQ(_grilleram[0].celltable[c].value, 0);
+    _valuseram.clear();
+    getparamuser();
+    gstring relu;
+    grilluserfromram(relu, 1);
+    EXPECT_EQ(std::string(relu.text), laisse);
+    grilluserfromram(relu, 2);
+    EXPECT_EQ(std::string(relu.text), deux);
+}
+
+TEST_F(GridPlay, ReloadingTheGridInPlayGoesBackToItsSavedStateOrToItsGivens) {
+    start();
+    const std::string donnees = etat();
+    marks(placevalue());
+    ASSERT_NE(etat(), donnees);
+
+    // Nothing saved: back to the givens, without the values and marks.
+    commande(cm_griun);
+    EXPECT_EQ(_questions, std::vector<std::string>{question(ms_recharge, "1")});
+    EXPECT_EQ(etat(), donnees) << "the reload kept the play of grid 1";
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+
+    // Saved: back to what was saved, not to what was played since.
+    const short c = placevalue();
+    commande(cm_save);
+    const std::string sauve = etat();
+    marks(placevalue());
+    ASSERT_NE(etat(), sauve);
+    commande(cm_griun);
+    EXPECT_EQ(etat(), sauve);
+    EXPECT_GT(_grilleram[0].celltable[c].value, 0);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+}
