@@ -186,10 +186,6 @@ void sablierfin() {
     if (_sabletat < 0) _sabletat = 0;
 }
 
-#ifndef _WIN32
-void cursourisortie(short kind) { (void)kind; }
-#endif
-
 clatimespecial _timespecial;
 
 clatimespecial::clatimespecial() : debut(tickcount()) {}

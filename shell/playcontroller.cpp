@@ -51,9 +51,7 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
         _ecranchargement();
         grilleload(0, id.text);
         _grillenjeu = n;
-#ifdef _WIN32
-        affichronocourt();  // the text control exists only on Windows
-#endif
+        affichronocourt();
         _posiregok = 0;
         _hexadernier = _hexavantder = _hexantepen = 0;
         const char* saved = n >= 1 ? _valuseram.adr(n) : nullptr;
@@ -144,11 +142,3 @@ short librensimu() {
     return 0;
 }
 
-#ifndef _WIN32
-byte demandeouinonsortie(const char* question) {
-    (void)question;
-    return 0;
-}
-void ecranchargementsortie() {}
-void clicboutonchiffresortie(short v) { (void)v; }
-#endif

@@ -1,4 +1,4 @@
-// Beeps: the count of the calls and, in the native build, the silent output.
+// Beeps: the count of the calls, before the platform sounds them.
 #include "shell/sound.h"
 
 long _bipnombre = 0;
@@ -11,10 +11,3 @@ void bip(short freq, short ms) {
     _bipduree = ms;
     bipsortie(freq, ms);
 }
-
-#ifndef _WIN32
-void bipsortie(short freq, short ms) {
-    (void)freq;
-    (void)ms;
-}
-#endif

@@ -243,10 +243,6 @@ byte ecriparamusernew() {
 
 void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
 
-#ifndef _WIN32
-void avisechecsauvesortie(const char* text) { (void)text; }
-#endif
-
 byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "foundation/gstring.h"
-#include "shell/buttons.h"
+#include "shell/win_buttons.h"
 #include "shell/chronos.h"
 #include "shell/userparams.h"
 

@@ -5,7 +5,7 @@
 
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
+#include "shell/win_layers.h"
 #include "shell/outputdevice.h"
 #include "shell/splash.h"
 #include "shell/windowproc.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/chrono.h"
-#include "shell/buttons.h"
+#include "shell/win_buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/gridpage.h"

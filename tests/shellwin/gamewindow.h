@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-#include "shell/buttons.h"
-#include "shell/layers.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
 #include "shell/playcontroller.h"
-#include "shell/splash.h"
+#include "shell/win_splash.h"
 #include "shell/undo.h"
 #include "shell/win_windowproc.h"
 
