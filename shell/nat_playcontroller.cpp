@@ -1,5 +1,5 @@
 // Play controller in the native build: no one to ask, so the question is answered No; no splash, no button.
-#include "shell/playcontroller.h"
+#include "shell/platform.h"
 
 byte demandeouinonsortie(const char* question) {
     (void)question;

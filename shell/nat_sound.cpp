@@ -1,5 +1,5 @@
 // Beeps in the native build: silent.
-#include "shell/sound.h"
+#include "shell/platform.h"
 
 void bipsortie(short freq, short ms) {
     (void)freq;

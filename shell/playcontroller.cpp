@@ -17,15 +17,9 @@
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
-short _nombractu = 1;
-byte _sourefface = 0;
 byte _contranombre = 0;
 byte _contraffi = 0;
 byte _bravo = 0;
-
-byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
-void (*_ecranchargement)() = ecranchargementsortie;
-void (*_clicboutonchiffre)(short v) = clicboutonchiffresortie;
 
 byte grillecharger(HWND window, short n, const char* name, char ask) {
     (void)window;

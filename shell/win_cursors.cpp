@@ -1,6 +1,8 @@
 // Mouse cursors on Windows: the cursors made from the masks, and SetCursor.
 #include "shell/win_cursors.h"
 
+#include "shell/platform.h"
+
 HCURSOR _hcurfleche = nullptr, _hcursablier = nullptr, _hcurchiffrehun = nullptr, _hcurchiffredeux = nullptr,
         _hcurchiffretrois = nullptr, _hcurchiffrequat = nullptr, _hcurchiffrecinq = nullptr,
         _hcurchiffresix = nullptr, _hcurscratcroix = nullptr, _hcurscratbombe = nullptr, _hcurpetithex = nullptr;

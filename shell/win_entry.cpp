@@ -8,14 +8,14 @@
 #include "foundation/scalars.h"
 #include "foundation/unscramble.h"
 #include "foundation/win_startup.h"
-#include "shell/win_buttons.h"
 #include "shell/catalogue.h"
 #include "shell/playcontroller.h"
-#include "shell/win_splash.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_cursors.h"
+#include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
-#include "shell/win_cursors.h"
 #include "stored_literals.h"
 
 const char* demarrejeu(HINSTANCE instance, int showcmd, const demarrage& comment) {

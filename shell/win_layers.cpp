@@ -2,9 +2,9 @@
 #include "shell/win_layers.h"
 
 #include "foundation/win_drawobjects.h"
-#include "shell/win_buttons.h"
 #include "shell/gridpasses.h"
 #include "shell/rulespages.h"
+#include "shell/win_buttons.h"
 #include "shell/windowproc.h"
 
 HBITMAP _fenetrefond = nullptr;
