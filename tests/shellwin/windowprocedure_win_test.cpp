@@ -13,6 +13,7 @@
 #include "foundation/rectangle.h"
 #include "foundation/trace.h"
 #include "shell/catalogue.h"
+#include "shell/chronos.h"
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
@@ -79,6 +80,7 @@ std::string windowtext(HWND h) {
 struct GameWindows : GameWindow {
     static constexpr const char* parametres = "gamewindows.TXT";
     byte chrono = 1;
+    const char* reglages = "";   // more lines of the parameter file
     HWND mainwin = nullptr;
 
     void start() {
@@ -86,6 +88,7 @@ struct GameWindows : GameWindow {
         FILE* f = std::fopen(parametres, "w");
         ASSERT_TRUE(f);
         std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
+        std::fputs(reglages, f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
         lance(SW_SHOW, parametres);
@@ -166,6 +169,51 @@ TEST_F(GameWindows, MouseMessagesOfTheSplashChangeNothingInTheGrid) {
         _grilleram[0].celltable[_casactu].possuser = 0;
         _boutondefaire.clear();
     }
+}
+
+TEST_F(GameWindows, TheFirstRightClickOnAnUnmarkedCellFollowsTheRightClickSetting) {
+    struct Case {
+        const char* reglage;
+        unsigned short marks;   // after one right click on the cell's first mark slot
+    };
+    const Case cases[] = {{"cviz=0\n", 63}, {"cviz=1\n", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reglage);
+        reglages = c.reglage;
+        start();
+        POINT p = {0, 0};
+        const short cell = emptycell(&p);
+        ASSERT_GT(cell, 0);
+        ASSERT_EQ(_grilleram[0].celltable[cell].possuser, 0);
+        short x, y;
+        _grilleram[0].givepossofuser(cell, 1, x, y);
+        const LPARAM at = MAKELPARAM(_pdevactu->locx + x, _pdevactu->locy - y);
+        SendMessageA(mainwin, WM_RBUTTONDOWN, 0, at);
+        SendMessageA(mainwin, WM_RBUTTONUP, 0, at);
+        EXPECT_EQ(_grilleram[0].celltable[cell].possuser, c.marks);
+        _grilleram[0].celltable[cell].possuser = 0;
+        GameWindow::TearDown();
+    }
+}
+
+TEST_F(GameWindows, TheReturnToTheGivensAnsweredYesClearsTheUndoHistoryAndTheTime) {
+    start();
+    const std::string givens = etat();
+    POINT p = {0, 0};
+    ASSERT_GT(emptycell(&p), 0);
+    SendMessageA(mainwin, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+    SendMessageA(mainwin, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ASSERT_NE(etat(), givens);
+    ASSERT_GT(_boutondefaire.effectif(), 0);
+    _resolutime[1].ajoutsec(500);
+    {
+        BoxAnswerer answerer;
+        SendMessageA(mainwin, WM_COMMAND, cm_refixe, 0);
+        EXPECT_EQ(BoxAnswerer::answered.size(), 1u);
+    }
+    EXPECT_EQ(etat(), givens);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    EXPECT_LT(_resolutime[1].getsec(), 2) << "the grid's time was kept";
 }
 
 TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
