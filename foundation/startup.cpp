@@ -33,6 +33,7 @@ short _maison = 0;
 
 gstring _winboxident;
 void* _winboxhwnd = nullptr;
+unsigned short _winboxlangue = 0;
 
 paralivo _procused;
 

@@ -20,6 +20,10 @@ enum {
     ms_echecsauve = 13    // saving failed (a = the file's name)
 };
 
+// The boxes' own buttons (Yes, No, OK, Cancel) in the language of the messages: to call whenever _globish
+// changes, and once it is read at start-up.
+void langueboites();
+
 // out = message type with the caller's arguments a and b ("" when unused); a type outside 1..13 gives "".
 // The pieces stored scrambled are unscrambled as the message is built, in the language _globish has then.
 void createmsg(gstring& out, short type, const char* a, const char* b);

@@ -203,6 +203,7 @@ void commande(HWND window, short id) {
     case cm_griun: _mgridraw = grillecharger(window, 1, "", 1); break;
     case cm_rosbif:
         _globish = 1 - _globish;
+        langueboites();
         chronometrer(0);
         winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), sb_information);
         chronometrer(1);

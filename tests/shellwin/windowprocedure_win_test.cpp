@@ -39,10 +39,11 @@ namespace {
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
 // once, at the first sighting of the first box.
-// A question is answered No when no is set.
+// A question is answered No when no is set. The texts of a question's two buttons are kept, as "Yes/No".
 struct BoxAnswerer {
     static std::set<HWND> seen;
     static std::set<HWND> answered;
+    static std::vector<std::string> buttons;
     static void (*onfirstbox)();
     static bool no;
     UINT_PTR timer = 0;
@@ -50,6 +51,7 @@ struct BoxAnswerer {
     explicit BoxAnswerer(bool answerno = false) {
         seen.clear();
         answered.clear();
+        buttons.clear();
         no = answerno;
         timer = SetTimer(nullptr, 0, 20, tick);
     }
@@ -63,6 +65,7 @@ struct BoxAnswerer {
         if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
         if (!seen.count(w)) {
             seen.insert(w);
+            if (GetDlgItem(w, IDYES)) buttons.push_back(buttontext(w, IDYES) + "/" + buttontext(w, IDNO));
             if (seen.size() == 1 && onfirstbox) onfirstbox();
         } else if (!answered.count(w)) {
             answered.insert(w);
@@ -71,9 +74,15 @@ struct BoxAnswerer {
         return TRUE;
     }
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), visit, 0); }
+    static std::string buttontext(HWND box, int id) {
+        char t[32] = {0};
+        GetDlgItemTextA(box, id, t, sizeof t);
+        return t;
+    }
 };
 std::set<HWND> BoxAnswerer::seen;
 std::set<HWND> BoxAnswerer::answered;
+std::vector<std::string> BoxAnswerer::buttons;
 void (*BoxAnswerer::onfirstbox)() = nullptr;
 bool BoxAnswerer::no = false;
 
@@ -224,6 +233,42 @@ TEST_F(GameWindows, TheReturnToTheGivensAnsweredYesClearsTheUndoHistoryAndTheTim
     EXPECT_EQ(etat(), givens);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
     EXPECT_LT(_resolutime[1].getsec(), 2) << "the grid's time was kept";
+}
+
+// The questions' buttons speak the game's language, not the system's: the return to the givens, the load of
+// another grid and the close box, in the language of the parameter file or the one "FR/EN" turned to.
+TEST_F(GameWindows, TheQuestionsButtonsSpeakTheGamesLanguage) {
+    struct langue {
+        const char* name;
+        const char* reglage;   // the language line of the parameter file
+        bool bascule;          // "FR/EN" pressed before the questions
+        const char* buttons;
+    };
+    const langue cases[] = {
+        {"French", "lng=1\n", false, "&Oui/&Non"},
+        {"English", "lng=2\n", false, "&Yes/&No"},
+        {"French, then FR/EN", "lng=1\n", true, "&Yes/&No"},
+        {"English, then FR/EN", "lng=2\n", true, "&Oui/&Non"},
+    };
+    const byte language = _globish;
+    for (const langue& c : cases) {
+        SCOPED_TRACE(c.name);
+        reglages = c.reglage;
+        start();
+        {
+            BoxAnswerer answerer(true);   // every question answered No: nothing changes
+            if (c.bascule) SendMessageA(mainwin, WM_COMMAND, cm_rosbif, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_refixe, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_grideux, 0);
+            SendMessageA(mainwin, WM_CLOSE, 0, 0);
+        }
+        ASSERT_TRUE(IsWindow(mainwin));
+        EXPECT_EQ(_grillenjeu, 1);
+        ASSERT_EQ(BoxAnswerer::buttons.size(), 3u);
+        for (const std::string& b : BoxAnswerer::buttons) EXPECT_EQ(b, c.buttons);
+        GameWindows::TearDown();
+        _globish = language;
+    }
 }
 
 TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
