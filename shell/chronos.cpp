@@ -9,6 +9,7 @@
 
 durelapsed _resolutime[6];
 short _chronopauses = 0;
+byte _pauseicone = 0;
 
 // The chronometer slots that exist: at most the five grids the array holds.
 static short chronosutiles() { return _grinombre < 5 ? _grinombre : 5; }
@@ -30,6 +31,12 @@ void chronometrer(char run) {
             _resolutime[n].suspendre();
         }
     }
+}
+
+void pauseicone(byte reduite) {
+    if (reduite == _pauseicone) return;
+    _pauseicone = reduite;
+    chronometrer(reduite ? 0 : 1);
 }
 
 void chronotexte(gstring& out) {

@@ -521,6 +521,79 @@ TEST_F(PausedChronometer, TheScrollArrowHelpPausesItAndABoxOpenedMeanwhileDoesNo
     _flechokbas = 0;
 }
 
+void minimise() { ShowWindow(_hwndmainwin, SW_MINIMIZE); }
+void restore() { ShowWindow(_hwndmainwin, SW_RESTORE); }
+void minimiseandrestore() {
+    minimise();
+    faketicks += 7000;
+    restore();
+}
+
+TEST_F(PausedChronometer, MinimisedTheGameIsNotPlayedAndRestoredItRunsOn) {
+    start();
+    faketicks += 2000;
+    for (int fois = 1; fois <= 2; fois++) {
+        SCOPED_TRACE(fois);
+        minimise();
+        GameWindow::pompe();
+        ASSERT_TRUE(IsIconic(mainwin));
+        EXPECT_FALSE(runs()) << "the chronometer runs while the game is minimised";
+        faketicks += 19000;
+        minimise();   // once more: still one pause
+        restore();
+        GameWindow::pompe();
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "restored, the play does not resume";
+        EXPECT_EQ(_chronopauses, 0);
+    }
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[_grillenjeu].getsec(), 3) << "the time spent minimised was counted";
+    // A size change of the standing window ("+" on a small grid) does not resume play under a box.
+    _whileopen = [] { SendMessageA(_hwndmainwin, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300)); };
+    {
+        BoxAnswerer answerer(true);
+        BoxAnswerer::onfirstbox = whilefirstbox;
+        givensbutton();
+    }
+    EXPECT_EQ(_ranwhileopen, 0) << "a size change ended the box's pause";
+    EXPECT_TRUE(runs());
+    EXPECT_EQ(_chronopauses, 0);
+}
+
+TEST_F(PausedChronometer, AMinimiseUnderABoxResumesPlayOnlyOnceBothAreOver) {
+    struct cas {
+        const char* name;
+        void (*whileopen)();
+        bool restoreafter;   // the window is restored after the box closed
+    };
+    const cas cases[] = {
+        {"minimised and restored while the box is open", minimiseandrestore, false},
+        {"minimised while the box is open, restored after it", minimise, true},
+    };
+    start();
+    for (const cas& c : cases) {
+        SCOPED_TRACE(c.name);
+        _whileopen = c.whileopen;
+        _ranwhileopen = -1;
+        {
+            BoxAnswerer answerer(true);
+            BoxAnswerer::onfirstbox = whilefirstbox;
+            givensbutton();
+        }
+        ASSERT_EQ(BoxAnswerer::seen.size(), 1u);
+        EXPECT_EQ(_ranwhileopen, 0) << "the chronometer ran while the box was still open";
+        if (c.restoreafter) {
+            GameWindow::pompe();
+            EXPECT_FALSE(runs()) << "the box closed, the play resumed in the minimised game";
+            restore();
+            GameWindow::pompe();
+        }
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "the play did not resume once the box closed and the game stood again";
+        EXPECT_EQ(_chronopauses, 0);
+    }
+}
+
 // ---- The drawing bracket in the rules pages ----
 
 TEST_F(GameWindows, TheRulesPagesCloseTheDrawingBracketThatTheGridBackgroundOpened) {
