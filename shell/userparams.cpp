@@ -235,8 +235,9 @@ byte ecriparamusernew() {
     p.mergekeep(_liguser);
     // Through a temporary file: a save cut off part-way leaves the previous file whole.
     FILE* f = nullptr;
-    openremplace(&f, _fidemopara.text);
-    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+    gstring temp;
+    openremplace(&f, temp, _fidemopara.text);
+    return closeremplace(f, temp.text, _fidemopara.text, p.copytofile(f));
 }
 
 // ---- The "S" command ----

@@ -1,5 +1,6 @@
 // Tests under Wine of the "S" command through the window procedure: a save that the system refuses keeps
-// the previous file, shows a box in the player's language, and the next save works.
+// the previous file, shows a box in the player's language, and the next save works; what stands at the
+// temporary name does not stop it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -70,26 +71,52 @@ struct Cause {
 };
 
 const Cause causes[] = {
-    {"a directory holds the temporary name",
-     [](const std::string&, const std::string& file) {
-         CreateDirectoryA((file + ".tmp").c_str(), nullptr);
-         return (HANDLE) nullptr;
-     },
-     [](const std::string&, const std::string& file, HANDLE) { RemoveDirectoryA((file + ".tmp").c_str()); }},
     {"the file is held open without sharing",
      [](const std::string&, const std::string& file) {
          return CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
      },
      [](const std::string&, const std::string&, HANDLE h) { CloseHandle(h); }},
-    {"another program holds the temporary name open without sharing",
-     [](const std::string&, const std::string& file) {
-         return CreateFileA((file + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-     },
-     [](const std::string&, const std::string& file, HANDLE h) {
-         CloseHandle(h);
-         DeleteFileA((file + ".tmp").c_str());
-     }},
 };
+
+// What another program put at the temporary name is left to it, and the save goes through beside it.
+TEST_F(SaveCommandWin, WhatStandsAtTheTemporaryNameNeitherStopsTheSaveNorIsTouched) {
+    const std::string temp = path() + ".tmp";
+    struct Case {
+        const char* what;
+        HANDLE (*make)(const std::string& temp);
+        bool (*intact)(const std::string& temp);
+    };
+    const Case cases[] = {
+        {"a directory",
+         [](const std::string& t) {
+             CreateDirectoryA(t.c_str(), nullptr);
+             return (HANDLE) nullptr;
+         },
+         [](const std::string& t) { return (GetFileAttributesA(t.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0; }},
+        {"a file another program holds open without sharing",
+         [](const std::string& t) {
+             HANDLE h = CreateFileA(t.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+             DWORD n = 0;
+             WriteFile(h, "theirs", 6, &n, nullptr);
+             return h;
+         },
+         [](const std::string& t) { return getfile(t) == "theirs"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putfile(path(), "old\r\n");
+        _grilleram[0].celltable[1].value = 2;
+        HANDLE h = c.make(temp);
+        std::vector<std::string> boxes = pressS();
+        if (h) CloseHandle(h);
+        EXPECT_EQ(boxes, std::vector<std::string>{message(ms_sauve)});
+        EXPECT_NE(getfile(path()).find("gv3:A="), std::string::npos);
+        EXPECT_TRUE(c.intact(temp));
+        EXPECT_EQ(names(), (std::set<std::string>{"Prog5.TXT", "Prog5.TXT.tmp"}));
+        RemoveDirectoryA(temp.c_str());
+        DeleteFileA(temp.c_str());
+    }
+}
 
 TEST_F(SaveCommandWin, ARefusedSaveKeepsThePreviousFileAndShowsTheBox) {
     for (const Cause& c : causes) {
