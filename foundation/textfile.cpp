@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -420,6 +421,15 @@ byte closeremplace(FILE* handle, const char* temp, const char* path, byte writte
 }
 
 #ifndef _WIN32
+byte fipresent(const char* path)
+{
+    if (path == nullptr) return 0;
+    struct stat st;
+    // lstat: a link is there even when what it leads to is not; a name that cannot be checked counts as taken.
+    if (lstat(path, &st) == 0) return 1;
+    return errno == ENOENT || errno == ENOTDIR ? 0 : 1;
+}
+
 FILE* creenouveau(const char* path, byte* pris)
 {
     *pris = 0;

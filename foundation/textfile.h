@@ -12,6 +12,9 @@ byte openin(FILE** handle, const char* path, byte* eof);   // "rb", clears *eof;
 void openap(FILE** handle, const char* path);               // "ab"
 void openout(FILE** handle, const char* path);              // "wb"
 byte fichexiste(const char* path);
+// 1 when something stands at path, whether it opens or not (a file held by another program, a directory,
+// a link, even one that leads nowhere); 0 only when the name is free.
+byte fipresent(const char* path);
 byte fikill(const char* path);
 byte firename(const char* from, const char* to);
 int yblof(FILE* handle);                                    // length in bytes; position kept; -1 on failure

@@ -1,4 +1,4 @@
-// Creating a file new, replacing a file at once and flushing a file to disk, on Windows.
+// Testing a name, creating a file new, replacing a file at once and flushing a file to disk, on Windows.
 #include "foundation/textfile.h"
 
 #include <fcntl.h>
@@ -6,6 +6,15 @@
 #include <windows.h>
 
 #include <cstdio>
+
+byte fipresent(const char* path)
+{
+    if (path == nullptr) return 0;
+    // The attributes come without opening the file, so a file held without sharing is still seen.
+    if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return 1;
+    DWORD e = GetLastError();
+    return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND || e == ERROR_INVALID_NAME ? 0 : 1;
+}
 
 FILE* creenouveau(const char* path, byte* pris)
 {

@@ -1,7 +1,9 @@
 // The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
 #include "shell/userparams.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/grid.h"
 #include "foundation/commafields.h"
@@ -34,6 +36,7 @@ short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
+byte _fidemoparanonlu = 0;
 short _grillenjeu = 1;
 byte _cavipozerini = 0;
 short _printaillepix = 40;
@@ -123,13 +126,40 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
+// A file that another program holds open without sharing is often let go within a moment: it is tried
+// again this many times, this many milliseconds apart, before it counts as unreadable.
+static const int lectureessais = 20;
+static const int lecturepause = 50;
+
+// What the start-up read found at the file's name.
+enum { fi_lu, fi_absent, fi_illisible };
+
+static int lisfichier(paralivo& all) {
+    for (int essai = 0;; essai++) {
+        if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;
+        if (!fipresent(_fidemopara.text)) return fi_absent;
+        if (essai == lectureessais) return fi_illisible;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lecturepause));
+    }
+}
+
+// The player is told that the file could not be read and that saving is off for this run.
+static void aviseillisible() {
+    gstring text;
+    createmsg(text, ms_illisible, _fidemopara.text, "");
+    _avisechecsauve(text.text);
+}
+
 void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    byte lu = all.addfromfilebkill(_fidemopara.text);
-    if (lu) {
+    const int trouve = lisfichier(all);
+    // A save would replace what the file holds with this run's defaults.
+    _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
+    if (_fidemoparanonlu) aviseillisible();
+    if (trouve == fi_lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
         paralivo p;
@@ -196,6 +226,7 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
+    if (_fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -253,7 +284,9 @@ byte sauvegrillenjeu() {
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    // No question when nothing can be saved: the player is told why instead.
+    if (_fidemoparanonlu) aviseillisible();
+    else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
