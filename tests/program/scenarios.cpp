@@ -181,14 +181,19 @@ void attendtaille(disposition& d) {
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
 }
 
-// Starts the game and waits for its main window laid out for grid n at cell size px.
-void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
-    demarre(montre);
+// The game just started: its main window laid out for grid n at cell size px, and the button column shown.
+void attendjeu(disposition& d, short n, short px, const char* etat = "") {
     attendprincipale(kattente);
     d.charge(n, px, etat);
     attendtaille(d);
     verifie(attend([&] { return legende() != nullptr && IsWindowVisible(legende()); }, kattente),
             "the button column is shown");
+}
+
+// Starts the game and waits for its main window laid out for grid n at cell size px.
+void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
+    demarre(montre);
+    attendjeu(d, n, px, etat);
 }
 
 // The game started from a folder without parameter file: grid 1 at 40 px.
@@ -418,7 +423,7 @@ void premierdepart(const contexte& ctx) {
     }, kattente);
     verifie(eclaboussurevue, "the splash is shown in its light blue");
     disposition d;
-    lance(d, 1, 40);
+    attendjeu(d, 1, 40);
     DWORD montree = GetTickCount();
     verifie(d.nom() == "1251-1", "grid 1 of the game is 1251-1");
     verifie(attend([] { return !IsWindowVisible(eclaboussure()); }, kattente), "the splash is hidden by the first paint");
