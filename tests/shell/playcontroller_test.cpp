@@ -7,6 +7,7 @@
 #include "engine/topology.h"
 #include "foundation/gstring.h"
 #include "shell/catalogue.h"
+#include "shell/chronos.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
@@ -248,6 +249,74 @@ TEST_F(Play, FillingTheLastCellOfASixCellGridSetsBravo) {
     }
     EXPECT_EQ(_bravo, 1);
     EXPECT_EQ(_mgridraw, 1);
+}
+
+namespace {
+unsigned int _horloge = 0;
+unsigned int horloge() { return _horloge; }
+}  // namespace
+
+TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsChronometer) {
+    onehexagon(g);
+    g.setgrillactu(0);
+    _horloge = 50000;
+    settickssource(horloge);
+    _avechrono = 1;
+    _grinombre = 5;
+    _grillenjeu = 1;
+    _resolutime[1].clear();
+    chronometrer(1);   // as the load leaves it
+    for (short c = 1; c <= 6; c++) clic(c, c);
+    ASSERT_EQ(_bravo, 1);
+    // What the paint does when it announces the grid: the chronometer stops there.
+    auto annonce = [] {
+        _bravo = 0;
+        chronometrer(0);
+    };
+    annonce();
+    _horloge += 4000;
+    ASSERT_EQ(_resolutime[1].getsec(), 0);
+
+    // Undone: the grid is no longer solved and its time counts again.
+    _mgridraw = 0;
+    coupdefaire(0);
+    EXPECT_TRUE(g.casestvide(6));
+    EXPECT_EQ(_resolutime[1].running, 1);
+    EXPECT_EQ(_bravo, 0);
+    _horloge += 3000;
+    // Redone: the completed grid is announced as after the click, at the next paint.
+    coupdefaire(1);
+    EXPECT_EQ(g.getcaseval(6), 6);
+    EXPECT_EQ(_bravo, 1);
+    EXPECT_EQ(_mgridraw, 1);
+    annonce();
+    _horloge += 5000;
+    EXPECT_EQ(_resolutime[1].getsec(), 3);
+
+    // A redo or undo that leaves the grid as unsolved as it was announces nothing and keeps the time.
+    coupdefaire(0);
+    coupdefaire(0);
+    _horloge += 2000;
+    coupdefaire(1);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].getsec(), 5);
+    // Undone before the announcement's paint: nothing is announced.
+    coupdefaire(1);
+    ASSERT_EQ(_bravo, 1);
+    coupdefaire(0);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].running, 1);
+    // A click that erases a value of the solved grid runs its chronometer too.
+    coupdefaire(1);
+    annonce();
+    EXPECT_EQ(_resolutime[1].running, 0);
+    clic(3, 0);
+    EXPECT_TRUE(g.casestvide(3));
+    EXPECT_EQ(_resolutime[1].running, 1);
+
+    chronometrer(0);
+    _resolutime[1].clear();
+    settickssource(nullptr);
 }
 
 TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {

@@ -14,6 +14,7 @@
 #include "foundation/trace.h"
 #include "shell/buttons.h"
 #include "shell/catalogue.h"
+#include "shell/chronos.h"
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/layers.h"
@@ -298,4 +299,50 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
     EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
     EXPECT_EQ(_boutondefaire.effectif(), undone);
+}
+
+TEST_F(GameWindows, ARedoThatSolvesTheGridIsAnnouncedOnceAndStopsItsChronometerAndAnUndoRunsItAgain) {
+    start();
+    clagripage& g = _grilleram[0];
+    // Every empty cell but the last given its defined value; the last one takes it by a click.
+    short derniere = 0;
+    for (short c = 1; c <= g.nbcells; c++) {
+        if (!g.casestvide(c)) continue;
+        ASSERT_GT(g.celltable[c].defvalue, 0) << "cell " << c << " has a defined value";
+        if (derniere) g.setcaseval(derniere, g.celltable[derniere].defvalue);
+        derniere = c;
+    }
+    ASSERT_GT(derniere, 0);
+    g.caseproche(0, 0);   // the cell centres follow the size on screen
+    const LPARAM at = MAKELPARAM(_pdevactu->locx + g.getcacentrix(derniere), _pdevactu->locy - g.getcacentry(derniere));
+    _nombractu = g.celltable[derniere].defvalue;
+    durelapsed& temps = _resolutime[_grillenjeu];
+    {
+        BoxAnswerer answerer;
+        SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+        SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+        UpdateWindow(mainwin);
+        ASSERT_TRUE(g.cestfini());
+        ASSERT_EQ(BoxAnswerer::seen.size(), 1u);
+        ASSERT_EQ(temps.running, 0);
+    }
+
+    commande(cm_defaire);
+    EXPECT_TRUE(g.casestvide(derniere));
+    EXPECT_EQ(temps.running, 1) << "the chronometer of the grid opened again by an undo stands still";
+
+    BoxAnswerer answerer;
+    const long tones = _bipnombre;
+    SendMessageA(mainwin, WM_COMMAND, cm_faire, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(g.getcaseval(derniere), g.celltable[derniere].defvalue);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u) << "solved boxes after the redo";
+    EXPECT_EQ(_bipnombre - tones, 3);
+    EXPECT_EQ(temps.running, 0) << "the chronometer of the grid solved by a redo runs on";
+    // Painted again, the grid is not announced again.
+    InvalidateRect(mainwin, nullptr, FALSE);
+    UpdateWindow(mainwin);
+    pompe();
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_EQ(_bipnombre - tones, 3);
 }
