@@ -15,6 +15,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "tests/shell/play_testing.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {
@@ -40,12 +41,7 @@ struct Play : ::testing::Test {
     clagripage& g = _grilleram[0];
 
     void SetUp() override {
-        globinitvocalcul();
-        nomgrinit();
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
-        _grillenjeu = 0;
+        preparejeu(repond, rienecran, noteclic);
         _nombractu = 1;
         _contranombre = 0;
         _contraffi = 0;
@@ -53,20 +49,8 @@ struct Play : ::testing::Test {
         questions.clear();
         clics.clear();
         reponse = 0;
-        _demandeouinon = repond;
-        _ecranchargement = rienecran;
-        _clicboutonchiffre = noteclic;
     }
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _ecranchargement = ecranchargementsortie;
-        _clicboutonchiffre = clicboutonchiffresortie;
-        g.clear();
-        g.clagririvu::clear('N');
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
-    }
+    void TearDown() override { rangejeu(); }
 
     // Loads grid n of the name list without a question and applies its level as the first paint does.
     void charge(short n) {

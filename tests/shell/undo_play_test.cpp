@@ -14,6 +14,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "tests/shell/play_testing.h"
 
 namespace {
 
@@ -59,26 +60,9 @@ struct UndoPlay : ::testing::TestWithParam<short> {
     clagripage& g = _grilleram[0];
     std::mt19937 hasard;
 
-    void SetUp() override {
-        globinitvocalcul();
-        nomgrinit();
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
-        _grillenjeu = 0;
-        _demandeouinon = non;
-        _ecranchargement = rien;
-        _clicboutonchiffre = aucunclic;
-    }
+    void SetUp() override { preparejeu(non, rien, aucunclic); }
     void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _ecranchargement = ecranchargementsortie;
-        _clicboutonchiffre = clicboutonchiffresortie;
-        g.clear();
-        g.clagririvu::clear('N');
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
+        rangejeu();
         _nombractu = 1;
         _bravo = 0;
     }

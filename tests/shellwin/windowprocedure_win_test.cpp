@@ -78,18 +78,20 @@ std::string windowtext(HWND h) {
 // The program's start-up to the first paint, with the real window procedure, on grid 1; chronometers on or
 // off as asked.
 struct GameWindows : GameWindow {
-    static constexpr const char* parametres = "gamewindows.TXT";
+    // A file of each test's own: the tests of this program run side by side in one folder.
+    const std::string parametres =
+        std::string("gamewindows-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".TXT";
     byte chrono = 1;
     HWND mainwin = nullptr;
 
     void start() {
         // The chronometer as asked, every other setting its default.
-        FILE* f = std::fopen(parametres, "w");
+        FILE* f = std::fopen(parametres.c_str(), "w");
         ASSERT_TRUE(f);
         std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        lance(SW_SHOW, parametres);
+        lance(SW_SHOW, parametres.c_str());
         ASSERT_TRUE(_fenetredem);
         _flechaide = 0;
         mainwin = main;
@@ -101,7 +103,7 @@ struct GameWindows : GameWindow {
     }
     void TearDown() override {
         GameWindow::TearDown();
-        DeleteFileA(parametres);
+        DeleteFileA(parametres.c_str());
     }
     // The play state of the grid on screen: its values and pencil marks.
     std::string etat() {
