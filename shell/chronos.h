@@ -9,9 +9,16 @@ class gstring;
 // Entry n is the chronometer of grid n (1.._grinombre); entry 0 is not used.
 extern durelapsed _resolutime[6];
 
-// run 1: the grid in play runs (unless it is complete), every other one is suspended; run 0: all are
-// suspended. Nothing when chronometers are off.
+// Pauses open: every box and the visit to the rules pages hold one while they last.
+extern short _chronopauses;
+
+// run 0: a pause begins, all chronometers are suspended; run 1: a pause ends (a resume with none open, as
+// after a grid load without a question, ends none), and once no pause is left open the grid in play runs
+// (unless it is complete) and every other one is suspended. Nothing when chronometers are off.
 void chronometrer(char run);
+// The grid in play runs again when no pause is open and it is not complete, as after a move that opens a
+// solved grid; no pause is ended. Nothing when chronometers are off.
+void chronorelance();
 
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
 void chronotexte(gstring& out);

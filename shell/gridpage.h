@@ -75,7 +75,8 @@ public:
     byte testaffi(short m1, short m2) const;
 
     // Building and levels.
-    void metgrillenhexa();                // built from deflist unless it is the grid built last
+    void metgrillenhexa();                // built from deflist unless it is the grid built last, which
+                                          // then goes back to its givens without marks
     void veclitogrille();                 // deflist rewritten from the current grid
     void setnidem(short level);
     void fixedifficulte(short code);

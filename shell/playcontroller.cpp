@@ -22,10 +22,42 @@ byte _sourefface = 0;
 byte _contranombre = 0;
 byte _contraffi = 0;
 byte _bravo = 0;
+lichavo _fairegrilles[6];
+short _faireniveaugrilles[6] = {0, 0, 0, 0, 0, 0};
 
 byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
 void (*_ecranchargement)() = ecranchargementsortie;
 void (*_clicboutonchiffre)(short v) = clicboutonchiffresortie;
+
+// A grid number that has its kept play and history.
+static byte grillegardee(short n) {
+    return n >= 1 && n < static_cast<short>(sizeof _faireniveaugrilles / sizeof _faireniveaugrilles[0]);
+}
+
+// The grid in play left for another: its values, marks and undo history are kept for its return.
+static void laissegrille(short n) {
+    gstring etat;
+    _ptgriactu->getactudata(3, etat);
+    memojeugrille(n, etat.text);
+    _faireniveaugrilles[n] = _boutondefaire.moveto(_fairegrilles[n]);
+}
+
+// The play state that loading grid n starts from: the play kept since the grid was left, else (also for a
+// reload of the grid in play) its saved state. The undo history goes with the kept play.
+static void etatachargement(short n, byte recharge, gstring& etat) {
+    _boutondefaire.clear();
+    grilluserfromram(etat, n);
+    if (!grillegardee(n)) return;
+    const char* laisse = _valjeuram.adr(n);
+    if (!recharge && laisse && *laisse) {
+        etat.set(laisse);
+        _boutondefaire.setfrom(_faireniveaugrilles[n], _fairegrilles[n]);
+    }
+    // Kept only while another grid is in play.
+    memojeugrille(n, "");
+    _fairegrilles[n].clear();
+    _faireniveaugrilles[n] = 0;
+}
 
 byte grillecharger(HWND window, short n, const char* name, char ask) {
     (void)window;
@@ -47,6 +79,8 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
         answer = _demandeouinon(question.text) == 1 ? 1 : 0;
     }
     if (answer == 1) {
+        const byte recharge = n == _grillenjeu;
+        if (!recharge && _mode == mo_jeu && grillegardee(_grillenjeu)) laissegrille(_grillenjeu);
         setmode(mo_jeu);
         _ecranchargement();
         grilleload(0, id.text);
@@ -56,9 +90,11 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
 #endif
         _posiregok = 0;
         _hexadernier = _hexavantder = _hexantepen = 0;
-        const char* saved = n >= 1 ? _valuseram.adr(n) : nullptr;
-        _ptgriactu->setactudatabis(saved ? saved : "");
-        _boutondefaire.clear();
+        // Lines queued for a grid replaced before its first paint are not this grid's.
+        _listepossuval.clear();
+        gstring etat;
+        etatachargement(n, recharge, etat);
+        _ptgriactu->setactudatabis(etat.text);
     }
     _ptgriactu->setmodaffi(_grafficher);
     chronometrer(1);
@@ -67,7 +103,8 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
 }
 
 // After a move on grid g, solved before it or not (fini): a grid it completes is announced by the next paint,
-// which stops its chronometer; a solved grid it opens again has its chronometer running and nothing announced.
+// which stops its chronometer; a solved grid it opens again has its chronometer running (once no box is open)
+// and nothing announced.
 static void apresmouvement(clagripage& g, byte fini) {
     byte maintenant = g.cestfini();
     if (maintenant && !fini) {
@@ -75,7 +112,7 @@ static void apresmouvement(clagripage& g, byte fini) {
         reaffigri();
     } else if (!maintenant && fini) {
         _bravo = 0;
-        chronometrer(1);
+        chronorelance();
     }
 }
 

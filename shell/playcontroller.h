@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/basetypes.h"
+#include "foundation/lichavo.h"
 
 typedef struct HWND__ *HWND;
 
@@ -13,8 +14,13 @@ extern byte _contranombre;
 extern byte _contraffi;
 // The grid has just been completed; the next paint announces it and clears it.
 extern byte _bravo;
+// The undo entries and position of each grid 1..5 left for another, given back when it is loaded again.
+extern lichavo _fairegrilles[6];
+extern short _faireniveaugrilles[6];
 
 // Loads grid n (name "" or null: item n of the grid-name list); with ask set, a yes/no question first.
+// The grid left for another keeps its play and undo history for its return; grid n comes back as it was
+// left, else (also when it is reloaded while in play) as saved, or with its givens alone.
 // Returns 1 when it loaded, 0 when the player said No. The window is not used.
 byte grillecharger(HWND window, short n, const char* name, char ask);
 // Acts on cell _casactu of slot 0 with the current value _nombractu; candidate masks must be fresh.

@@ -13,6 +13,12 @@ extern short _reglepafin;
 // the nine pictures in foundation/drawobjects.h.
 extern gstring _reglepoli;
 
+class cladevout;
+
+// The rules pages skip the grid's finishing pass: a drawing bracket that the grid-background pass opened
+// on dev for it is closed here (origin popped, _grillant cleared, hourglass ended).
+void reglefincrochet(cladevout& dev);
+
 // Drawing on the window device.
 // Paint step of rules mode (Windows build only, beside the other paint steps): the buttons of the mode,
 // page _reglepage, then the grid's values shown again.

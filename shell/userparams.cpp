@@ -38,6 +38,7 @@ short _grillenjeu = 1;
 byte _cavipozerini = 0;
 short _printaillepix = 40;
 lichavo _valuseram;
+lichavo _valjeuram;
 lichavo _liguser;
 
 // A play-state string is written in at most 26 chunks (keys A..Z) of 60 characters.
@@ -253,6 +254,11 @@ byte sauvegrillenjeu() {
     gstring text;
     createmsg(text, ms_sauve, "", "");
     if (_demandeouinon(text.text) && _grillenjeu > 0) {
+        // The play left on the other grids in this run is saved with the grid in play.
+        for (short n = 1; n <= _valjeuram.effectif(); n++) {
+            const char* laisse = _valjeuram.adr(n);
+            if (n != _grillenjeu && laisse && *laisse) memogrilluser(n, laisse);
+        }
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
@@ -268,11 +274,16 @@ byte sauvegrillenjeu() {
 
 // ---- Play-state store and sizes ----
 
-void memogrilluser(short n, const char* s) {
+// Entry n of a store of play states, empty entries appended before it when needed.
+static void memoetat(lichavo& store, short n, const char* s) {
     if (n < 1) return;
-    while (_valuseram.effectif() < n) _valuseram.paddvide();
-    _valuseram.modif(n, s ? s : "");
+    while (store.effectif() < n) store.paddvide();
+    store.modif(n, s ? s : "");
 }
+
+void memogrilluser(short n, const char* s) { memoetat(_valuseram, n, s); }
+
+void memojeugrille(short n, const char* s) { memoetat(_valjeuram, n, s); }
 
 void grilluserfromram(gstring& out, short n) {
     const char* s = _valuseram.adr(n);

@@ -8,13 +8,23 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 
-// The grid names known, no grid built, no saved state, an empty history; the question, the loading screen and
-// the digit-button click replaced by the given steps.
+// What a new run knows: the saved states only, no play kept from grids left.
+inline void nouvellepartie() {
+    _valjeuram.clear();
+    for (short n = 0; n < 6; n++) {
+        _fairegrilles[n].clear();
+        _faireniveaugrilles[n] = 0;
+    }
+}
+
+// The grid names known, no grid built, no saved state nor play kept, an empty history; the question, the
+// loading screen and the digit-button click replaced by the given steps.
 inline void preparejeu(byte (*question)(const char*), void (*ecran)(), void (*clicchiffre)(short)) {
     globinitvocalcul();
     nomgrinit();
     _grilledeja.set("");
     _valuseram.clear();
+    nouvellepartie();
     _boutondefaire.clear();
     _grillenjeu = 0;
     _demandeouinon = question;
@@ -22,7 +32,7 @@ inline void preparejeu(byte (*question)(const char*), void (*ecran)(), void (*cl
     _clicboutonchiffre = clicchiffre;
 }
 
-// The platform steps put back, slot 0 emptied and the saved states and history cleared.
+// The platform steps put back, slot 0 emptied, the saved states, the play kept and the history cleared.
 inline void rangejeu() {
     _demandeouinon = demandeouinonsortie;
     _ecranchargement = ecranchargementsortie;
@@ -31,5 +41,6 @@ inline void rangejeu() {
     _grilleram[0].clagririvu::clear('N');
     _grilledeja.set("");
     _valuseram.clear();
+    nouvellepartie();
     _boutondefaire.clear();
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "shell/buttons.h"
+#include "shell/chronos.h"
 #include "shell/layers.h"
 #include "shell/playcontroller.h"
 #include "shell/splash.h"
@@ -63,6 +64,7 @@ struct GameWindow : ::testing::Test {
         _bonpourcreaboutons = 0;
         _mgridraw = 0;
         _bravo = 0;
+        _chronopauses = 0;   // a test may end with a box or the rules pages still open
         _boutondefaire.clear();
         killfenetrefond();
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));

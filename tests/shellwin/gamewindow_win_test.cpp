@@ -139,6 +139,42 @@ TEST_F(Game, StartedMaximisedOrMinimisedTheColumnKeepsItsShapeOnceRestored) {
     }
 }
 
+// The window's region equals the one its layout computed.
+bool formeprevue(HWND w) {
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    bool egal = GetWindowRgn(w, r) != ERROR && EqualRgn(r, _regionprin.region);
+    DeleteObject(r);
+    return egal;
+}
+
+TEST_F(Game, MinimisedTheGameLeavesNoSplashAndItsIconHasTheSystemsShape) {
+    for (int cmd : {SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE}) {
+        SCOPED_TRACE(cmd);
+        demarre(cmd);
+        ASSERT_TRUE(IsIconic(main));
+        EXPECT_FALSE(IsWindowVisible(_fenetredem)) << "the splash outlives the start";
+        EXPECT_EQ(_visiblune, 0);
+        RECT box;
+        EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        // Restored, then minimised and restored again in play: shaped by its layout whenever it stands.
+        for (int fois = 1; fois <= 2; fois++) {
+            SCOPED_TRACE(fois);
+            ShowWindow(main, SW_RESTORE);
+            pompe();
+            ASSERT_FALSE(IsIconic(main));
+            EXPECT_TRUE(formeprevue(main));
+            ShowWindow(main, SW_MINIMIZE);
+            pompe();
+            EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        }
+        ShowWindow(main, SW_RESTORE);
+        pompe();
+        EXPECT_TRUE(formeprevue(main));
+        TearDown();
+        main = nullptr;
+    }
+}
+
 // The ink (pixels not of the background colour) of two pictures in the box of half-sizes (bx, by) around
 // (x, y): how many ink pixels the reference has, how many pixels differ, and the rows the picture inks.
 struct encre {
