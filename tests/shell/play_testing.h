@@ -4,6 +4,7 @@
 #include "engine/grid.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
+#include "shell/platform.h"
 #include "shell/playcontroller.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
