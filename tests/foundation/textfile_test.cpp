@@ -112,6 +112,25 @@ TEST(Textfile, LongLinesComeBackWholeAndKeepTheNextLine)
     remove(path.c_str());
 }
 
+// A line longer than any the game writes keeps its first MiB; the rest of it is read and dropped, and
+// the line after it comes back whole.
+TEST(Textfile, LinesPastTheBoundKeepTheirHeadAndTheNextLine)
+{
+    const size_t bound = 1u << 20;
+    for (size_t n : {bound, bound + 1, 3 * bound}) {
+        std::string line;
+        for (size_t k = 0; k < n; k++) line += (char)('a' + k % 26);
+        std::string path = scratch("pastbound");
+        putfile(path, line + "\r\n" + "tail\n");
+        lines_t got = readall(path);
+        ASSERT_EQ(got.size(), 3u) << n;
+        EXPECT_EQ(got[0].size(), bound) << n;
+        EXPECT_TRUE(got[0] == line.substr(0, bound)) << n;
+        EXPECT_EQ(got[1], "tail") << n;
+        remove(path.c_str());
+    }
+}
+
 TEST(Textfile, OpenTestRemoveRename)
 {
     std::string a = scratch("ora"), b = scratch("orb");
