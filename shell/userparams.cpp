@@ -114,8 +114,30 @@ static void clesutiles(lichavo& names) {
     }
 }
 
+// The integer of a key's value, as getival reads it: 1 when the key is present with a number that fits
+// an int (or with no digits: 0). A number beyond the int range is refused whole and reads as an absent
+// key, never wrapped into range: 0, with v 0.
+static byte nombrecle(const paralivo& p, const char* key, int& v) {
+    v = 0;
+    gstring value;
+    return p.getparam(value, key) && entierlu(value.text, &v) ? 1 : 0;
+}
+
+static int nombrecle(const paralivo& p, const char* key) {
+    int v;
+    nombrecle(p, key, v);
+    return v;
+}
+
 // A value read as short when it lies in 1..32767, else 0.
 static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
+
+// A window position as the reading takes it (1..32767): an edge at 0 or past the screen's top or left
+// is saved at 1 rather than refused at the next start.
+static short positionecrite(short v) { return v > 0 ? v : 1; }
+
+// A time as the reading takes it: a chronometer run past the ceiling is saved at the ceiling.
+static int secondesecrites(int s) { return s < secondesmax ? s : secondesmax; }
 
 // The grid in play brought into 1.._grinombre.
 static void limitegrille() {
@@ -137,14 +159,15 @@ void getparamuser() {
         clesutiles(names);
         all.premieres(p, names);
         // Everything is decoded and checked first, then installed.
-        int version = p.getival("ver");
-        int g = p.getival("gri");
-        short top = positifcourt(p.getival("top"));
-        short left = positifcourt(p.getival("left"));
-        byte anglais = p.getival("lng") == 2 ? 1 : 0;
-        byte cviz = p.paramexiste("cviz") && p.getival("cviz") != 0 ? 1 : 0;
-        byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
-        int tca = p.getival("tca");
+        int version = nombrecle(p, "ver");
+        int g = nombrecle(p, "gri");
+        short top = positifcourt(nombrecle(p, "top"));
+        short left = positifcourt(nombrecle(p, "left"));
+        byte anglais = nombrecle(p, "lng") == 2 ? 1 : 0;
+        int v;
+        byte cviz = nombrecle(p, "cviz", v) && v != 0 ? 1 : 0;
+        byte chro = nombrecle(p, "chro", v) ? (v != 0 ? 1 : 0) : 1;
+        int tca = nombrecle(p, "tca");
         lichavo usr;
         all.movesi(usr, ligneusr);
         short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
@@ -156,7 +179,7 @@ void getparamuser() {
             blancsvides(etat);
             etats.padd(etat.text);
             if (n <= chronomax()) {
-                int s = p.getival(gstring().set("tps", vi(n)));
+                int s = nombrecle(p, gstring().set("tps", vi(n)));
                 secondes[n] = s > 0 && s <= secondesmax ? s : 0;
             }
         }
@@ -207,8 +230,8 @@ byte ecriparamusernew() {
     p.setival("lng", _globish + 1);
     p.setival("gri", _grillenjeu);
     p.setival("tca", _taillechoisie);
-    p.setival("top", _printop);
-    p.setival("left", _prinleft);
+    p.setival("top", positionecrite(_printop));
+    p.setival("left", positionecrite(_prinleft));
     p.setival("vcr", _vocryptaversion);
     p.setparam("cmpd", _compidate);
     p.setival("chro", _avechrono);
@@ -226,9 +249,10 @@ byte ecriparamusernew() {
             line.catmid(s, static_cast<short>(k * chunklength + 1), chunklength);
             p.padd(line.text);
         }
-        if (_avechrono && n <= chronomax() && _resolutime[n].getsec() > 0) {
+        int secondes = n <= chronomax() ? _resolutime[n].getsec() : 0;
+        if (_avechrono && secondes > 0) {
             line.set("tps", vi(n), "=");
-            line.cat(vi(_resolutime[n].getsec()));
+            line.cat(vi(secondesecrites(secondes)));
             p.padd(line.text);
         }
     }

@@ -223,6 +223,12 @@ TEST_F(ChronoTest, Texts) {
         {307, "n", "5mn"},
         {7, "n", ""},
         {3907, "n", "1h 05mn"},
+        // Hours past the 16-bit range.
+        {32767 * 3600, "", "32767h 00mn"},
+        {117964800, "", "32768h 00mn"},
+        {999999999, "", "277777h 46mn"},
+        {INT_MAX, "", "596523h 14mn"},
+        {INT_MAX, "j", "24855j 3h 14mn"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.s, c.modes), c.want) << c.s << " " << c.modes;
 }

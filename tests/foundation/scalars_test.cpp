@@ -181,6 +181,26 @@ TEST(Scalars, NumberTexts)
     EXPECT_STREQ(vouinon(0, ""), "non");
 }
 
+// A number text read whole or refused whole: never wrapped into the int range.
+TEST(Scalars, NumberTextsReadWithinTheIntRange)
+{
+    struct { const char* text; byte ok; int value; } cases[] = {
+        {"12", 1, 12}, {" 12 ,7", 1, 12}, {"12abc", 1, 12}, {"abc", 1, 0}, {"", 1, 0}, {"-", 1, 0},
+        {"- 12", 1, -12}, {"--5", 1, 5}, {"+5", 1, 0}, {"3.3", 1, 3},
+        {"2147483647", 1, 2147483647}, {"-2147483648", 1, INT_MIN}, {"0000000000002147483647", 1, 2147483647},
+        {"2147483648", 0, 0}, {"-2147483649", 0, 0}, {"4294967301", 0, 0}, {"4294967296", 0, 0},
+        {"99999999999999999999999", 0, 0}, {"--2147483648", 0, 0},
+    };
+    for (auto& c : cases) {
+        int v = 77;
+        EXPECT_EQ(entierlu(c.text, &v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    int v = 77;
+    EXPECT_EQ(entierlu(nullptr, &v), 1);
+    EXPECT_EQ(v, 0);
+}
+
 TEST(Scalars, LogicalTests)
 {
     EXPECT_EQ(azero(0), 1);
