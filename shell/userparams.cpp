@@ -150,7 +150,8 @@ void getparamuser() {
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    byte lu = all.addfromfilebkill(_fidemopara.text);
+    // With no folder but the Windows one, the file there is not the game's.
+    byte lu = !_dossierinterdit && all.addfromfilebkill(_fidemopara.text);
     if (lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
@@ -219,6 +220,7 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
+    if (_dossierinterdit) return 0;   // nothing is written into the Windows folder
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -276,7 +278,11 @@ byte sauvegrillenjeu() {
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    if (_dossierinterdit) {
+        // No folder to save in: said at once, rather than asked and then refused.
+        createmsg(text, ms_dossierinterdit, "", "");
+        _avisechecsauve(text.text);
+    } else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
