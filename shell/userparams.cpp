@@ -132,10 +132,6 @@ static int nombrecle(const paralivo& p, const char* key) {
 // A value read as short when it lies in 1..32767, else 0.
 static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
 
-// A window position as the reading takes it (1..32767): an edge at 0 or past the screen's top or left
-// is saved at 1 rather than refused at the next start.
-static short positionecrite(short v) { return v > 0 ? v : 1; }
-
 // A time as the reading takes it: a chronometer run past the ceiling is saved at the ceiling.
 static int secondesecrites(int s) { return s < secondesmax ? s : secondesmax; }
 
@@ -232,8 +228,8 @@ byte ecriparamusernew() {
     p.setival("lng", _globish + 1);
     p.setival("gri", _grillenjeu);
     p.setival("tca", _taillechoisie);
-    p.setival("top", positionecrite(_printop));
-    p.setival("left", positionecrite(_prinleft));
+    p.setival("top", _printop);
+    p.setival("left", _prinleft);
     p.setival("vcr", _vocryptaversion);
     p.setparam("cmpd", _compidate);
     p.setival("chro", _avechrono);

@@ -192,27 +192,21 @@ TEST_F(UserParams, ChronometersAreClearedAndGivenTheirSavedSeconds) {
 }
 
 // A time near the reader's ceiling, played on, is saved at the ceiling rather than past it, where the next
-// start would refuse it and show 0s; likewise a window at the screen's edge or past it is saved where the
-// reader takes it.
+// start would refuse it and show 0s.
 TEST_F(UserParams, TheSaveWritesOnlyNumbersTheReaderTakes) {
     _resolutime[1].ajoutsec(999999990);
     _resolutime[1].demarrer();
     faketicks += 20000;
     _resolutime[2].ajoutsec(999999999);
     _resolutime[3].ajoutsec(2147483647);
-    _prinleft = 0;
-    _printop = -30;
     ASSERT_EQ(ecriparamusernew(), 1);
     for (durelapsed& c : _resolutime) c.clear();
-    _prinleft = _printop = 60;
     getparamuser();
     const int expected[4] = {0, 999999999, 999999999, 999999999};
     for (short n = 1; n <= 3; n++) EXPECT_EQ(_resolutime[n].getsec(), expected[n]) << n;
     gstring shown;
     _resolutime[1].affiduresec(shown);
     EXPECT_STREQ(shown.text, "277777h 46mn");
-    EXPECT_EQ(_prinleft, 1);
-    EXPECT_EQ(_printop, 1);
 }
 
 TEST_F(UserParams, OldFormatGivesThePlayStateOfTheGridInPlay) {
