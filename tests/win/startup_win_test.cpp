@@ -693,27 +693,30 @@ std::vector<std::string> nomsdans(const std::string& dossier) {
 TEST(StartupWin, AProgramInAFolderPastMaxPathWorksThereAndNotInTheWindowsFolder) {
     nettoiedossierssysteme();
     Nettoyage nettoyage;
-    Repertoire rep("longpath");
-    const std::string ici = cheminunix(".");
+    char avant[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, avant);
+    const std::string ici = cheminunix(avant);
     const std::string sonde = cheminunix(HEXA_GUARD_PROBE);
     ASSERT_NE(ici, "");
     ASSERT_NE(sonde, "");
-    std::string relatif;
+    const std::string racine = "guard_longpath_" + std::to_string(GetCurrentProcessId());
+    std::string relatif = racine;
     for (char c = 'a'; c <= 'c'; c++) relatif += "/" + std::string(100, c);
-    const std::string dossier = ici + relatif;
-    std::string windossier = rep.nom + relatif;
+    const std::string dossier = ici + "/" + relatif;
+    std::string windossier = std::string(avant) + "\\" + relatif;
     for (char& c : windossier)
         if (c == '/') c = '\\';
     ASSERT_GT(windossier.size(), 300u);
-    // The long folder goes through the Unix tool, before the directory's own removal, which cannot take it.
+    // The folder is made and removed by the Unix tools: the command interpreter's removal does not take
+    // a path that long, and must never be given one.
     struct Retrait {
-        std::string cmd;
+        std::string unixracine, racine;
         ~Retrait() {
-            if (HANDLE p = demarre(nullptr, cmd.c_str())) CloseHandle(p);
-            for (int i = 0; i < 500 && GetFileAttributesA(std::string(100, 'a').c_str()) != INVALID_FILE_ATTRIBUTES; i++)
-                Sleep(10);
+            std::string rm = "/bin/rm -rf \"" + unixracine + "\"";
+            if (HANDLE p = demarre(nullptr, rm.c_str())) CloseHandle(p);
+            for (int i = 0; i < 500 && GetFileAttributesA(racine.c_str()) != INVALID_FILE_ATTRIBUTES; i++) Sleep(10);
         }
-    } retrait{"/bin/rm -rf '" + ici + "/" + std::string(100, 'a') + "'"};
+    } retrait{ici + "/" + racine, racine};
     // Wine gives no handle for a Unix process: the probe's log is awaited instead.
     std::string cmd = "/bin/sh -c \"mkdir -p '" + dossier + "' && cp '" + sonde + "' '" + dossier +
                       "/probe (2).exe' && cd '" + dossier + "' && exec wine 'probe (2).exe' </dev/null >/dev/null 2>&1\"";
