@@ -1004,6 +1004,50 @@ void fenetresmontrees(const contexte& ctx) {
     verifie(echecs.empty(), "started" + echecs);
 }
 
+// Started as "start /min" starts it: the splash leaves the screen with the start, the minimised game shows
+// its title, and a double click on that title brings it back to play.
+void departreduit(const contexte& ctx) {
+    prepare(ctx.programme, ctx.travail + "\\game", nullptr);
+    demarre(SW_SHOWMINNOACTIVE);
+    verifie(attend([] { return (_jeu.principale = fenetrejeu("DemoRIVU", "Hexapuzzle91")) != nullptr; }, kattente),
+            "the main window exists");
+    verifie(attend([] { return IsIconic(_jeu.principale) != 0; }, kattente), "the game starts minimised");
+    // The splash's light blue, where the splash stood.
+    HWND e = eclaboussure();
+    verifie(e != nullptr, "the splash window was made");
+    RECT s;
+    GetWindowRect(e, &s);
+    int bleu = 0;
+    bool partie = attend([&] {
+        litecran();
+        return (bleu = compterect(s.left, s.top, s.right, s.bottom, keclaboussure)) == 0;
+    }, kattente);
+    verifie(partie, "the splash leaves the screen once the game has started (" + vi(bleu) + " px of its light blue stay)");
+    // The minimised window's title: drawn where the window stands, not left as the bare screen.
+    RECT t;
+    GetWindowRect(_jeu.principale, &t);
+    const int aire = (t.right - t.left) * (t.bottom - t.top);
+    int nu = 0;
+    bool titre = attend([&] {
+        litecran();
+        nu = compterect(t.left, t.top, t.right, t.bottom, kbureau);
+        return aire > 0 && nu < aire / 4;
+    }, kattente);
+    verifie(titre, "the minimised game shows its title at " + vi(t.left) + "," + vi(t.top) + " (" + vi(nu) + " of " +
+                       vi(aire) + " px are the bare screen)");
+    // A double click on the title, left of its buttons, as a player brings a window back.
+    POINT p = {t.left + (t.right - t.left) / 4, (t.top + t.bottom) / 2};
+    clic(p.x, p.y);
+    clic(p.x, p.y);
+    verifie(attend([] { return !IsIconic(_jeu.principale); }, kattente),
+            "a double click on the minimised game's title brings it back");
+    disposition d;
+    d.charge(1, 40);
+    attendgrille(d);
+    place(d, premiere(d, false));
+    ferme();
+}
+
 // A parameter file of each hostile kind: the game starts, stays on the screen, plays and closes.
 std::string hostile(int genre) {
     std::string t;
@@ -1111,6 +1155,126 @@ void fichiershostiles(const contexte& ctx) {
     verifie(echecs.empty(), "hostile files that failed:" + echecs);
 }
 
+// ---- the play of each grid kept for the run ----
+
+// Blue near the six pencil-mark slots of a cell, on a fresh read of the screen: 0 for the borders alone.
+struct bleumarques {
+    int fond[7] = {0};
+    void mesure(const disposition& d, short c) {
+        litecran();
+        for (short v = 1; v <= 6; v++) fond[v] = encremarque(d, c, v);
+    }
+    // All six marks drawn (toutes), or none.
+    bool vues(const disposition& d, short c, bool toutes) const {
+        litecran();
+        for (short v = 1; v <= 6; v++) {
+            int n = encremarque(d, c, v);
+            if (toutes ? n < fond[v] + 3 : n != fond[v]) return false;
+        }
+        return true;
+    }
+};
+
+// The six pencil marks put in an empty cell without marks by a right click, and seen; the blue of its
+// borders alone measured first.
+void marquetout(const disposition& d, short c, bleumarques& bleu) {
+    survole(d, c);
+    bleu.mesure(d, c);
+    cliccase(d, c, true);
+    verifie(attend([&] { return bleu.vues(d, c, true); }, kattente),
+            "a right click on cell " + vi(c) + " shows its six pencil marks");
+}
+
+// "Gr" button n answered Yes after the question of its kind; the model laid out for grid n.
+void chargegrille(disposition& d, short n, short enjeu) {
+    appuie(bo_griun + n - 1);
+    std::string t = reponds(IDYES);
+    std::string attendu = message(n == enjeu ? 1 : 4, vi(n).c_str());
+    verifie(t == attendu, "\"Gr" + vi(n) + "\" asks \"" + attendu + "\" (it asks \"" + t + "\")");
+    d.charge(n, 40);
+    attendgrille(d);
+}
+
+// Values and marks played on grid 1 without saving, a look at grid 2 and back: grid 1 shows as it was left,
+// its undo history with it; "S" saves both grids' play; the quit question still warns of what is unsaved.
+void grillelaissee(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short v1 = d.valeur(c1);
+    short c2 = place(d, premiere(d, false, c1));
+    short v2 = d.valeur(c2);
+    short c4 = premiere(d, false, c2);
+    bleumarques bleu;
+    marquetout(d, c4, bleu);
+
+    chargegrille(d, 2, 1);
+    short a = 0;
+    for (short c = premiere(d, false); c > 0 && !a; c = premiere(d, false, c))
+        if (visible(d, c)) a = c;
+    verifie(a != 0, "grid 2 shows an empty cell");
+    place(d, a);
+    short va = d.valeur(a);
+
+    chargegrille(d, 1, 2);
+    verifie(attendencre(d, c1, kjoue, true) && attendencre(d, c2, kjoue, true),
+            "back on grid 1, its values in cells " + vi(c1) + " and " + vi(c2) + " show as they were left");
+    verifie(attend([&] { return bleu.vues(d, c4, true); }, kattente),
+            "back on grid 1, the pencil marks of cell " + vi(c4) + " show as they were left");
+    // The history came back with the grid: "<" takes the last placement back, ">" puts it again.
+    appuie(bo_defaire);
+    verifie(attendencre(d, c2, kjoue, false) && attendencre(d, c1, kjoue, true),
+            "undo on grid 1 empties cell " + vi(c2) + ", its last placement before grid 2");
+    appuie(bo_faire);
+    verifie(attendencre(d, c2, kjoue, true), "redo places value " + vi(v2) + " in cell " + vi(c2) + " again");
+
+    appuie(bo_save);
+    reponds(IDYES);
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 2).empty(); }, kattente),
+            "\"S\" on grid 1 writes the play of grid 2 as well");
+    {
+        disposition lu;
+        lu.charge(2, 40, etatsauve(fichier, 2).c_str());
+        verifie(lu.valeur(a) == va, "the file holds value " + vi(va) + " in cell " + vi(a) + " of grid 2");
+        lu.charge(1, 40, etatsauve(fichier, 1).c_str());
+        verifie(lu.valeur(c1) == v1 && lu.valeur(c2) == v2 && lu.g().celltable[c4].possuser == 63,
+                "the file holds grid 1 as it is shown");
+    }
+    appuie(bo_quit);
+    std::string t = reponds(IDNO);
+    verifie(t == message(7), "the quit question warns of what is not saved (\"" + t + "\")");
+}
+
+// "Reload grid 1?" answered Yes: with nothing saved the grid shows its givens alone; once saved, what was
+// saved, without what was played since.
+void rechargement(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short c4 = premiere(d, false, c1);
+    bleumarques bleu;
+    marquetout(d, c4, bleu);
+
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, false), "the reload with nothing saved empties cell " + vi(c1));
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload with nothing saved takes the pencil marks of cell " + vi(c4) + " away");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+
+    place(d, c1);
+    appuie(bo_save);
+    reponds(IDYES);
+    verifie(attend([] { return !etatsauve(lit(fichierparam()), 1).empty(); }, kattente), "\"S\" saves grid 1");
+    short c2 = place(d, premiere(d, false, c4));
+    marquetout(d, c4, bleu);
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, true), "the reload shows the saved value in cell " + vi(c1));
+    verifie(attendencre(d, c2, kjoue, false), "the reload empties cell " + vi(c2) + ", played after the save");
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload takes away the pencil marks of cell " + vi(c4) + ", put after the save");
+}
+
 } // namespace
 
 const scenario _scenarios[] = {
@@ -1124,6 +1288,9 @@ const scenario _scenarios[] = {
     {"Solve", resolution},
     {"SaveAndRestore", sauvegarde},
     {"StartMaximisedMinimised", fenetresmontrees},
+    {"StartMinimised", departreduit},
     {"HostileParameterFiles", fichiershostiles},
+    {"GridLeftAndBack", grillelaissee},
+    {"ReloadGridInPlay", rechargement},
 };
 const int _nbscenarios = sizeof _scenarios / sizeof _scenarios[0];

@@ -7,6 +7,7 @@
 #include "engine/topology.h"
 #include "foundation/gstring.h"
 #include "shell/catalogue.h"
+#include "shell/chronos.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
@@ -43,6 +44,7 @@ struct Play : ::testing::Test {
         nomgrinit();
         _grilledeja.set("");
         _valuseram.clear();
+        nouvellepartie();
         _boutondefaire.clear();
         _grillenjeu = 0;
         _nombractu = 1;
@@ -64,7 +66,17 @@ struct Play : ::testing::Test {
         g.clagririvu::clear('N');
         _grilledeja.set("");
         _valuseram.clear();
+        nouvellepartie();
         _boutondefaire.clear();
+    }
+
+    // What a new run knows: the saved states only, no play kept from grids left.
+    static void nouvellepartie() {
+        _valjeuram.clear();
+        for (short n = 0; n < 6; n++) {
+            _fairegrilles[n].clear();
+            _faireniveaugrilles[n] = 0;
+        }
     }
 
     // Loads grid n of the name list without a question and applies its level as the first paint does.
@@ -80,6 +92,15 @@ struct Play : ::testing::Test {
         _nombractu = v;
         g.ajustepossicase();
         posevaleur();
+    }
+    // A value placed in the first empty cell that allows one, candidates made fresh first; the cell.
+    short placeune() {
+        g.ajustepossicase();
+        short c = premierevide();
+        short v = c > 0 ? permise(c) : 0;
+        clic(c, v);
+        EXPECT_TRUE(c > 0 && g.getcaseval(c) == v) << "cell " << c;
+        return c;
     }
     short premierevide() {
         for (short c = 1; c <= g.nbcells; c++)
@@ -270,6 +291,85 @@ TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
     EXPECT_EQ(_boutondefaire.effectif(), 0);
 }
 
+// The values, marks and undo history of each grid left for another come back with it; the grid in
+// between starts from its own saved state with an empty history.
+TEST_F(Play, AGridLeftForAnotherComesBackAsItWasLeftWithItsHistory) {
+    charge(1);
+    short defait = 0;
+    for (int k = 0; k < 3; k++) defait = placeune();
+    refaitaction(0);   // the last placement undone: it can be redone after the return
+    ASSERT_TRUE(g.casestvide(defait));
+    g.celltable[premierevide()].possuser = 21;
+    gstring laisse;
+    g.getactudata(3, laisse);
+    charge(2);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    placeune();
+    gstring deux;
+    g.getactudata(3, deux);
+    charge(1);
+    gstring revu;
+    g.getactudata(3, revu);
+    EXPECT_STREQ(revu.text, laisse.text);
+    EXPECT_EQ(_boutondefaire.effectif(), 3);
+    EXPECT_EQ(_boutondefaire.niveau, 2);
+    refaitaction(1);
+    EXPECT_FALSE(g.casestvide(defait));
+    charge(2);
+    g.getactudata(3, revu);
+    EXPECT_STREQ(revu.text, deux.text);
+    EXPECT_EQ(_boutondefaire.effectif(), 1);
+    EXPECT_TRUE(questions.empty());
+}
+
+// A grid completed and left comes back complete, its time still frozen.
+TEST_F(Play, ACompletedGridLeftForAnotherComesBackCompleteWithItsTimeFrozen) {
+    _avechrono = 1;
+    charge(1);
+    for (short c = 1; c <= g.nbcells; c++)
+        if (g.casestvide(c)) g.celltable[c].value = 1;
+    ASSERT_TRUE(g.cestfini());
+    _resolutime[1].clear();
+    _resolutime[1].ajoutsec(40);
+    charge(2);
+    ASSERT_EQ(_resolutime[2].running, 1);
+    charge(1);
+    EXPECT_TRUE(g.cestfini());
+    EXPECT_EQ(_resolutime[1].running, 0);
+    EXPECT_EQ(_resolutime[1].getsec(), 40);
+    EXPECT_EQ(_resolutime[2].running, 0);
+    for (short n : {1, 2}) _resolutime[n].clear();
+}
+
+// "Reload grid n?" answered Yes for the grid in play: its saved state, or its givens when nothing is saved,
+// although the grid is not built again.
+TEST_F(Play, ReloadingTheGridInPlayStartsFromItsSavedStateOrItsGivens) {
+    charge(1);
+    gstring donnees;
+    g.getactudata(3, donnees);
+    short c = placeune();
+    g.celltable[premierevide()].possuser = 9;
+    reponse = 1;
+    for (int fois = 0; fois < 2; fois++) {
+        ASSERT_EQ(grillecharger(nullptr, 1, "", 1), 1);
+        EXPECT_EQ(questions.back(), message(ms_recharge, "1"));
+        g.debutdaffichagrille();
+        gstring relu;
+        g.getactudata(3, relu);
+        EXPECT_STREQ(relu.text, fois ? _valuseram.adr(1) : donnees.text) << fois;
+        EXPECT_EQ(_boutondefaire.effectif(), 0);
+        if (fois) break;
+        // A value saved, then more played.
+        c = placeune();
+        gstring etat;
+        g.getactudata(3, etat);
+        memogrilluser(1, etat.text);
+        placeune();
+        g.celltable[premierevide()].possuser = 3;
+    }
+    EXPECT_FALSE(g.casestvide(c));
+}
+
 TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
     charge(1);
     short c = premierevide();
@@ -278,8 +378,9 @@ TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
     gstring etat;
     g.getactudata(3, etat);
     _valuseram.padd(etat.text);
-    // Loaded again under another slot content, the saved value comes back at the first paint.
+    // Loaded again in a new run under another slot content, the saved value comes back at the first paint.
     charge(2);
+    nouvellepartie();
     charge(1);
     EXPECT_EQ(g.getcaseval(c), v);
     EXPECT_FALSE(g.casestfixe(c));
@@ -315,6 +416,7 @@ TEST_F(Play, AStateThatDoesNotFitTheGridStartsFromTheGivens) {
         _valuseram.clear();
         _valuseram.padd(h.etat.c_str());
         charge(2);
+        nouvellepartie();
         charge(1);   // rebuilt, its state read, then the first paint's replay
         EXPECT_TRUE(_listepossuval.isempty()) << h.quoi;
         std::vector<short> valeurs(1, 0);
@@ -345,6 +447,7 @@ TEST_F(Play, AFittingStateComesBackExactly) {
     _valuseram.clear();
     _valuseram.padd(etat.text);
     charge(2);
+    nouvellepartie();
     charge(1);
     gstring relu;
     g.getactudata(3, relu);

@@ -85,6 +85,30 @@ TEST_F(SaveCommand, ASaveCutOffPartWayKeepsThePreviousFileAndTellsThePlayer) {
 }
 #endif
 
+// The play kept for the grids left in this run is saved with the grid in play, over what they had saved,
+// and reads back the same; a grid never left keeps its saved state.
+TEST_F(SaveCommand, ThePlayKeptForTheGridsLeftIsSavedWithTheGridInPlay) {
+    memogrilluser(1, "AG");
+    memogrilluser(2, "BGG");
+    memogrilluser(4, "CK");
+    memojeugrille(1, "AAK");
+    memojeugrille(4, "F07");
+    _grilleram[0].celltable[1].value = 6;
+    ASSERT_EQ(sauvegrillenjeu(), 1);
+    const std::string file = getfile(path());
+    for (const char* line : {"gv1:A=AAK\r\n", "gv2:A=BGG\r\n", "gv3:A=FKH\r\n", "gv4:A=F07\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+    _valuseram.clear();
+    _valjeuram.clear();
+    getparamuser();
+    const char* expected[] = {"", "AAK", "BGG", "FKH", "F07"};
+    gstring g;
+    for (short n = 1; n <= 4; n++) {
+        grilluserfromram(g, n);
+        EXPECT_STREQ(g.text, expected[n]) << n;
+    }
+}
+
 TEST_F(SaveCommand, NoStoresAndWritesNothing) {
     answer = 0;
     EXPECT_EQ(sauvegrillenjeu(), 0);
