@@ -88,18 +88,23 @@ TEST(Textfile, LineEndsBlanksAndEndOfFile)
     delete[] none;
 }
 
-TEST(Textfile, LongLinesComeBackWholeAndKeepTheNextLine)
+// A line comes back whole up to 1 MiB, far longer than any the game writes; past that it keeps its
+// first MiB, the rest of it is read and dropped. The line after it comes back whole.
+TEST(Textfile, LongLinesComeBackUpToTheBoundAndKeepTheNextLine)
 {
-    const int lengths[] = {119, 120, 121, 124, 125, 219, 220, 221, 300, 3999, 4000, 4001, 70000};
-    for (int n : lengths) {
+    const size_t bound = 1u << 20;
+    const size_t lengths[] = {119, 120, 121, 124, 125, 219, 220, 221, 300, 3999, 4000, 4001, 70000,
+                              bound, bound + 1, 3 * bound};
+    for (size_t n : lengths) {
         std::string line;
-        for (int k = 0; k < n; k++) line += (char)('a' + k % 26);
+        for (size_t k = 0; k < n; k++) line += (char)('a' + k % 26);
         std::string path = scratch("long");
         putfile(path, line + "\r\n" + "tail\n");
         lines_t got = readall(path);
         ASSERT_EQ(got.size(), 3u) << n;
-        EXPECT_EQ(got[0], line) << n;
-        EXPECT_EQ(got[1], "tail");
+        EXPECT_EQ(got[0].size(), n < bound ? n : bound) << n;
+        EXPECT_TRUE(got[0] == line.substr(0, bound)) << n;
+        EXPECT_EQ(got[1], "tail") << n;
         remove(path.c_str());
     }
     // A long line holding NULs: the text stops at the first one, the rest of the line is consumed.
@@ -110,25 +115,6 @@ TEST(Textfile, LongLinesComeBackWholeAndKeepTheNextLine)
     putfile(path, bytes + "\nsecond");
     EXPECT_EQ(readall(path), (lines_t{std::string(200, 'q'), "second", "<eof:>"}));
     remove(path.c_str());
-}
-
-// A line longer than any the game writes keeps its first MiB; the rest of it is read and dropped, and
-// the line after it comes back whole.
-TEST(Textfile, LinesPastTheBoundKeepTheirHeadAndTheNextLine)
-{
-    const size_t bound = 1u << 20;
-    for (size_t n : {bound, bound + 1, 3 * bound}) {
-        std::string line;
-        for (size_t k = 0; k < n; k++) line += (char)('a' + k % 26);
-        std::string path = scratch("pastbound");
-        putfile(path, line + "\r\n" + "tail\n");
-        lines_t got = readall(path);
-        ASSERT_EQ(got.size(), 3u) << n;
-        EXPECT_EQ(got[0].size(), bound) << n;
-        EXPECT_TRUE(got[0] == line.substr(0, bound)) << n;
-        EXPECT_EQ(got[1], "tail") << n;
-        remove(path.c_str());
-    }
 }
 
 TEST(Textfile, OpenTestRemoveRename)
