@@ -1,7 +1,9 @@
 // The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
 #include "shell/userparams.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/grid.h"
 #include "foundation/commafields.h"
@@ -28,6 +30,7 @@ short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
+byte _fidemoparanonlu = 0;
 byte _cavipozerini = 0;
 lichavo _valuseram;
 lichavo _valjeuram;
@@ -134,14 +137,41 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
+// A file that another program holds open without sharing is often let go within a moment: it is tried
+// again this many times, this many milliseconds apart, before it counts as unreadable.
+static const int lectureessais = 20;
+static const int lecturepause = 50;
+
+// What the start-up read found at the file's name.
+enum { fi_lu, fi_absent, fi_illisible };
+
+static int lisfichier(paralivo& all) {
+    for (int essai = 0;; essai++) {
+        if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;
+        if (!fipresent(_fidemopara.text)) return fi_absent;
+        if (essai == lectureessais) return fi_illisible;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lecturepause));
+    }
+}
+
+// The player is told that the file could not be read and that saving is off for this run.
+static void aviseillisible() {
+    gstring text;
+    createmsg(text, ms_illisible, _fidemopara.text, "");
+    _avisechecsauve(text.text);
+}
+
 void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    // With no folder but the Windows one, the file there is not the game's.
-    byte lu = !_dossierinterdit && all.addfromfilebkill(_fidemopara.text);
-    if (lu) {
+    // With no folder but the Windows one, the file there is not the game's: it is not even looked at.
+    const int trouve = _dossierinterdit ? fi_absent : lisfichier(all);
+    // A save would replace what the file holds with this run's defaults.
+    _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
+    if (_fidemoparanonlu) aviseillisible();
+    if (trouve == fi_lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
         paralivo p;
@@ -209,7 +239,8 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
-    if (_dossierinterdit) return 0;   // nothing is written into the Windows folder
+    // Nothing is written into the Windows folder, nor over a file that could not be read.
+    if (_dossierinterdit || _fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -250,8 +281,9 @@ byte ecriparamusernew() {
     p.mergekeep(_liguser);
     // Through a temporary file: a save cut off part-way leaves the previous file whole.
     FILE* f = nullptr;
-    openremplace(&f, _fidemopara.text);
-    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+    gstring temp;
+    openremplace(&f, temp, _fidemopara.text);
+    return closeremplace(f, temp.text, _fidemopara.text, p.copytofile(f));
 }
 
 // ---- The "S" command ----
@@ -265,6 +297,9 @@ byte sauvegrillenjeu() {
         // No folder to save in: said at once, rather than asked and then refused.
         createmsg(text, ms_dossierinterdit, "", "");
         _avisechecsauve(text.text);
+    } else if (_fidemoparanonlu) {
+        // No question when nothing can be saved: the player is told why instead.
+        aviseillisible();
     } else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         // The play left on the other grids in this run is saved with the grid in play.
         for (short n = 1; n <= _valjeuram.effectif(); n++) {
