@@ -11,10 +11,6 @@
 #include "foundation/heapstr.h"
 #include "foundation/textsearch.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 // ---------------------------------------------------------------- opening, testing, removing
 
 byte openin(FILE** handle, const char* path, byte* eof)
@@ -411,18 +407,6 @@ byte closeremplace(FILE* handle, const char* path, byte written)
     delete[] temp;
     return ok;
 }
-
-#ifndef _WIN32
-byte remplacefi(const char* from, const char* to)
-{
-    return from != nullptr && to != nullptr && rename(from, to) == 0 ? 1 : 0;
-}
-
-byte synchrofi(FILE* handle)
-{
-    return handle != nullptr && fsync(fileno(handle)) == 0 ? 1 : 0;
-}
-#endif
 
 // ---------------------------------------------------------------- whole files
 

@@ -3,9 +3,9 @@
 
 #include "foundation/gstring.h"
 #include "foundation/textsearch.h"
+#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
-#include "shell/userparams.h"
 
 durelapsed _resolutime[6];
 short _chronopauses = 0;

@@ -3,6 +3,7 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/chrono.h"
+#include "shell/platform.h"
 
 class gstring;
 
@@ -23,5 +24,3 @@ void chronotexte(gstring& out);
 // when ecrire reports it written (1), so a text that found no control is offered again. Returns 1 when written.
 byte chronoachanger(gstring& last, byte (*ecrire)(const char* text));
 
-// Writes the time of the grid in play into the chronometer control when it changed (Windows build).
-void affichronocourt();

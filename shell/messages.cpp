@@ -5,7 +5,7 @@
 #include "foundation/heapstr.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
-#include "shell/userparams.h"
+#include "shell/appstate.h"
 #include "stored_literals.h"
 
 namespace {

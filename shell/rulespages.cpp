@@ -10,9 +10,6 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-short _reglepage = 1;
-short _reglepadeb = 1;
-short _reglepafin = 9;
 gstring _reglepoli;
 
 namespace {

@@ -3,11 +3,8 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
+#include "shell/appstate.h"
 
-// The page shown, the first and the last.
-extern short _reglepage;
-extern short _reglepadeb;
-extern short _reglepafin;
 // Font face of regletexte; the text colour is _reglecraycou, the colour of the last rules pen
 // (drawsettings.h). The client size of rules mode (_fenetreglewid x _fenetreglehgt) is in windowshape.h,
 // the nine pictures in foundation/drawobjects.h.

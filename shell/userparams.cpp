@@ -19,24 +19,16 @@
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
-#include "shell/playcontroller.h"
 #include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-byte _globish = 0;
-byte _avechrono = 1;
-short _taillechoisie = 40;
-short _tacasemin = 40;
-short _tacasemax = 70;
 short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
-short _grillenjeu = 1;
 byte _cavipozerini = 0;
-short _printaillepix = 40;
 lichavo _valuseram;
 lichavo _valjeuram;
 lichavo _liguser;
@@ -242,12 +234,6 @@ byte ecriparamusernew() {
 
 // ---- The "S" command ----
 
-void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
-
-#ifndef _WIN32
-void avisechecsauvesortie(const char* text) { (void)text; }
-#endif
-
 byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;
@@ -272,7 +258,7 @@ byte sauvegrillenjeu() {
     return ecrit;
 }
 
-// ---- Play-state store and sizes ----
+// ---- Play-state store ----
 
 // Entry n of a store of play states, empty entries appended before it when needed.
 static void memoetat(lichavo& store, short n, const char* s) {
@@ -288,31 +274,4 @@ void memojeugrille(short n, const char* s) { memoetat(_valjeuram, n, s); }
 void grilluserfromram(gstring& out, short n) {
     const char* s = _valuseram.adr(n);
     out.set(s ? s : "");
-}
-
-short taillenviron(short px) {
-    short best = _tacasemin;
-    int bestd = -1;
-    for (int size = _tacasemin; size <= _tacasemax; size += 10) {
-        int d = px > size ? px - size : size - px;
-        if (bestd < 0 || d < bestd) {
-            bestd = d;
-            best = static_cast<short>(size);
-        }
-    }
-    return best;
-}
-
-void settailleprin(short px) {
-    _printaillepix = px;
-    settaillegrille(0, px);
-    _posiregok = 0;
-}
-
-void settaillegrille(short g, short px) {
-    if (g < 0 || g > 15) return;
-    clagripage& slot = _grilleram[g];
-    slot.settaillemmpix(0, px);
-    slot.sizemmf = 0;
-    slot.charpx = _printaillepix;
 }

@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
-#include "shell/buttons.h"
 #include "shell/chronos.h"
-#include "shell/layers.h"
 #include "shell/playcontroller.h"
-#include "shell/splash.h"
 #include "shell/undo.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
 
 // The start-up of the entry, without the program-file-name guard and under a title of the tests' own (the

@@ -7,14 +7,15 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/devicesurface.h"
 #include "tests/shellwin/gamewindow.h"
