@@ -34,6 +34,15 @@ std::string scratchdir(const char* tag) {
     return d;
 }
 
+// A name object set on a fresh scratch directory, which goes with it.
+struct TempoDir {
+    std::string d = scratchdir("tempo");
+    gnomdefinor g;
+    gstring out;
+    TempoDir() { g.setunirep(d.c_str()); }
+    ~TempoDir() { std::filesystem::remove_all(d); }
+};
+
 void touch(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -207,44 +216,32 @@ TEST(Filename, EcrifinomRefusesASmallArea) {
 }
 
 TEST(Filename, GivefitemponomPutsTheNumberAtTheMarkOrBeforeTheDotOrAtTheEnd) {
-    std::string d = scratchdir("tempo");
-    gnomdefinor g;
-    g.setunirep(d.c_str());
-    gstring out;
-    EXPECT_EQ(g.givefitemponom(out, "copy#.txt"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/copy1.txt");
-    EXPECT_EQ(g.givefitemponom(out, "data.txt"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/data1.txt");
-    EXPECT_EQ(g.givefitemponom(out, "log"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/log1.");   // rebuilt with URFX: no extension gives a final "."
-    std::filesystem::remove_all(d);
+    TempoDir t;
+    EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy1.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "data.txt"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/data1.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "log"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/log1.");   // rebuilt with URFX: no extension gives a final "."
 }
 
 TEST(Filename, GivefitemponomFindsTheFirstFreeNumberFromItsStart) {
-    std::string d = scratchdir("tempo");
-    gnomdefinor g;
-    g.setunirep(d.c_str());
-    gstring out;
-    touch(d + "/copy1.txt");
-    touch(d + "/copy2.txt");
-    EXPECT_EQ(g.givefitemponom(out, "copy#.txt"), 3);
-    EXPECT_EQ(std::string(out.text), d + "/copy3.txt");
-    EXPECT_EQ(g.givefitemponom(out, 0, "copy#.txt"), 3);   // a start below 1 counts as 1
-    EXPECT_EQ(g.givefitemponom(out, 7, "copy#.txt"), 7);
-    EXPECT_EQ(std::string(out.text), d + "/copy7.txt");
-    std::filesystem::remove_all(d);
+    TempoDir t;
+    touch(t.d + "/copy1.txt");
+    touch(t.d + "/copy2.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 3);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy3.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, 0, "copy#.txt"), 3);   // a start below 1 counts as 1
+    EXPECT_EQ(t.g.givefitemponom(t.out, 7, "copy#.txt"), 7);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy7.txt");
 }
 
 TEST(Filename, GivefitemponomGivesZeroAndNoNameWhenTheLastNumberIsTaken) {
-    std::string d = scratchdir("tempo");
-    gnomdefinor g;
-    g.setunirep(d.c_str());
-    gstring out;
-    EXPECT_EQ(g.givefitemponom(out, 32759, "copy#.txt"), 32759);
-    touch(d + "/copy32759.txt");
-    EXPECT_EQ(g.givefitemponom(out, 32759, "copy#.txt"), 0);
-    EXPECT_STREQ(out.text, "");
-    std::filesystem::remove_all(d);
+    TempoDir t;
+    EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 32759);
+    touch(t.d + "/copy32759.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 0);
+    EXPECT_STREQ(t.out.text, "");
 }
 
 TEST(Filename, ComposefiJoinsAndNormalises) {

@@ -43,6 +43,16 @@ void subtractref(int a, int b, long long* rest, long long* quot)
     *quot = q;
 }
 
+// Sets the clock texts to a day of the year 2001.
+void setclockyear2001()
+{
+    struct tm lt = {};
+    lt.tm_year = 101;
+    lt.tm_mon = 5;
+    lt.tm_mday = 1;
+    recupheuretm(&lt);
+}
+
 } // namespace
 
 TEST(Scalars, RingTextsFollowOneAnother)
@@ -576,11 +586,7 @@ TEST(Scalars, ExpansenumReachesTheTopOfTheIntRange)
 TEST(Scalars, ExpansanneeTakesItsYearsFromTheOptionsAndTheCurrentYear)
 {
     lichavo list;
-    struct tm lt = {};
-    lt.tm_year = 101;
-    lt.tm_mon = 5;
-    lt.tm_mday = 1;
-    recupheuretm(&lt);   // current year 2001
+    setclockyear2001();
     EXPECT_EQ(expansannee(list, "log<annee>.txt", "fin=2003,deb=2001"), 1);
     ASSERT_EQ(list.effectif(), 3);
     EXPECT_STREQ(list.adr(1), "log2001.txt");
@@ -595,11 +601,7 @@ TEST(Scalars, ExpansanneeTakesItsYearsFromTheOptionsAndTheCurrentYear)
 TEST(Scalars, ExpansanneeWithoutAnOptionOrAMarkerGivesNothing)
 {
     lichavo list;
-    struct tm lt = {};
-    lt.tm_year = 101;
-    lt.tm_mon = 5;
-    lt.tm_mday = 1;
-    recupheuretm(&lt);   // current year 2001
+    setclockyear2001();
     list.padd("old");
     EXPECT_EQ(expansannee(list, "log<annee>", ""), 0);
     EXPECT_EQ(list.effectif(), 0);
