@@ -36,10 +36,10 @@ std::string scratchdir(const char* tag) {
 
 // A name object set on a fresh scratch directory, which goes with it.
 struct TempoDir {
-    std::string d = scratchdir("tempo");
+    std::string d;
     gnomdefinor g;
     gstring out;
-    TempoDir() { g.setunirep(d.c_str()); }
+    explicit TempoDir(const char* tag) : d(scratchdir(tag)) { g.setunirep(d.c_str()); }
     ~TempoDir() { std::filesystem::remove_all(d); }
 };
 
@@ -216,7 +216,7 @@ TEST(Filename, EcrifinomRefusesASmallArea) {
 }
 
 TEST(Filename, GivefitemponomPutsTheNumberAtTheMarkOrBeforeTheDotOrAtTheEnd) {
-    TempoDir t;
+    TempoDir t("tempomark");
     EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 1);
     EXPECT_EQ(std::string(t.out.text), t.d + "/copy1.txt");
     EXPECT_EQ(t.g.givefitemponom(t.out, "data.txt"), 1);
@@ -226,7 +226,7 @@ TEST(Filename, GivefitemponomPutsTheNumberAtTheMarkOrBeforeTheDotOrAtTheEnd) {
 }
 
 TEST(Filename, GivefitemponomFindsTheFirstFreeNumberFromItsStart) {
-    TempoDir t;
+    TempoDir t("tempofree");
     touch(t.d + "/copy1.txt");
     touch(t.d + "/copy2.txt");
     EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 3);
@@ -237,7 +237,7 @@ TEST(Filename, GivefitemponomFindsTheFirstFreeNumberFromItsStart) {
 }
 
 TEST(Filename, GivefitemponomGivesZeroAndNoNameWhenTheLastNumberIsTaken) {
-    TempoDir t;
+    TempoDir t("tempolast");
     EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 32759);
     touch(t.d + "/copy32759.txt");
     EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 0);

@@ -577,7 +577,7 @@ TEST(Lichavo, LongLineReadWhole) {
 }
 
 TEST(Lichavo, CopytofileWritesEveryElementAsALineAndKeepsTheList) {
-    const char* path = "t2_lichavo_write.txt";
+    const char* path = "t2_lichavo_copy.txt";
     lichavo l;
     fill(l, {"x", "", " y z"});
     EXPECT_EQ(l.copytofile(path), 1);
@@ -590,7 +590,7 @@ TEST(Lichavo, CopytofileWritesEveryElementAsALineAndKeepsTheList) {
 }
 
 TEST(Lichavo, MovetofileEmptiesTheListAndAnEmptyListWritesAnEmptyFile) {
-    const char* path = "t2_lichavo_write.txt";
+    const char* path = "t2_lichavo_move.txt";
     lichavo l;
     fill(l, {"x", "", " y z"});
     EXPECT_EQ(l.movetofile(path), 1);
@@ -602,7 +602,7 @@ TEST(Lichavo, MovetofileEmptiesTheListAndAnEmptyListWritesAnEmptyFile) {
 }
 
 TEST(Lichavo, WritesToAnOpenStreamFollowOneAnotherAndAnEmptyPopWritesAnEmptyLine) {
-    const char* path = "t2_lichavo_write.txt";
+    const char* path = "t2_lichavo_stream.txt";
     lichavo l;
     fill(l, {"p", "q"});
     FILE* f = std::fopen(path, "wb");

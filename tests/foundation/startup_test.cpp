@@ -173,7 +173,7 @@ TEST(Startup, SupprimefisiexisteWaitsOnlyForAnExistingFile) {
 }
 
 TEST(Startup, SupprimefisiexisteRemovesTheFileWipedOrWithoutAWait) {
-    const std::string path = "startup_remove_me.tmp";
+    const std::string path = "startup_remove_now.tmp";
     writefile(path, "secret\r\n");
     EXPECT_EQ(supprimefisiexiste(path.c_str(), 0, 1, ""), 1);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
@@ -286,21 +286,21 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
 
 TEST(Startup, FichiersegauxComparesTheWholeContentsByteForByte) {
     const std::string program = std::string("MZ line1  \r\nline2\r\n\0tail", 24);
-    writefile("startup_prog.bin", program);
-    writefile("startup_copy.bin", program);
-    writefile("c:startup_copy.bin", program);
-    std::remove("startup_absent.bin");
-    EXPECT_EQ(fichiersegaux("startup_copy.bin", "startup_prog.bin"), 1);
-    EXPECT_EQ(fichiersegaux("c:startup_copy.bin", "startup_prog.bin"), 1);
-    EXPECT_EQ(fichiersegaux("startup_absent.bin", "startup_prog.bin"), 0);
+    writefile("startup_eq_prog.bin", program);
+    writefile("startup_eq_copy.bin", program);
+    writefile("c:startup_eq_copy.bin", program);
+    std::remove("startup_eq_absent.bin");
+    EXPECT_EQ(fichiersegaux("startup_eq_copy.bin", "startup_eq_prog.bin"), 1);
+    EXPECT_EQ(fichiersegaux("c:startup_eq_copy.bin", "startup_eq_prog.bin"), 1);
+    EXPECT_EQ(fichiersegaux("startup_eq_absent.bin", "startup_eq_prog.bin"), 0);
     // Larger than one read block, differing only in the last byte.
     std::string big(20000, 'b');
-    writefile("startup_big1.bin", big);
+    writefile("startup_eq_big1.bin", big);
     big.back() = 'c';
-    writefile("startup_big2.bin", big);
-    EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big2.bin"), 0);
-    EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big1.bin"), 1);
+    writefile("startup_eq_big2.bin", big);
+    EXPECT_EQ(fichiersegaux("startup_eq_big1.bin", "startup_eq_big2.bin"), 0);
+    EXPECT_EQ(fichiersegaux("startup_eq_big1.bin", "startup_eq_big1.bin"), 1);
 
-    for (const char* f : {"startup_prog.bin", "startup_copy.bin", "c:startup_copy.bin", "startup_big1.bin", "startup_big2.bin"})
+    for (const char* f : {"startup_eq_prog.bin", "startup_eq_copy.bin", "c:startup_eq_copy.bin", "startup_eq_big1.bin", "startup_eq_big2.bin"})
         std::remove(f);
 }

@@ -136,7 +136,7 @@ TEST(Textfile, AMissingFileDoesNotOpenDoesNotExistAndIsNotRemoved)
 
 TEST(Textfile, AppendingAddsToWhatWritingAnewPutThere)
 {
-    std::string a = scratch("ora");
+    std::string a = scratch("oap");
     FILE* f = nullptr;
     openout(&f, a.c_str());
     ASSERT_NE(f, nullptr);
@@ -152,7 +152,7 @@ TEST(Textfile, AppendingAddsToWhatWritingAnewPutThere)
 
 TEST(Textfile, YblofGivesTheLengthOfAnOpenFileAndKeepsItsPosition)
 {
-    std::string a = scratch("ora");
+    std::string a = scratch("olen");
     putfile(a, "1234567");
     FILE* f;
     byte eof;
@@ -168,7 +168,7 @@ TEST(Textfile, YblofGivesTheLengthOfAnOpenFileAndKeepsItsPosition)
 
 TEST(Textfile, FirenameNeverRenamesOverAnExistingFile)
 {
-    std::string a = scratch("ora"), b = scratch("orb");
+    std::string a = scratch("orna"), b = scratch("ornb");
     remove(b.c_str());
     putfile(a, "1234567");
     EXPECT_EQ(firename(a.c_str(), b.c_str()), 1);
@@ -205,7 +205,7 @@ TEST(Textfile, EveryLineWriterEndsItsLineWithCrLfUnlessToldNot)
 
 TEST(Textfile, EcrimultiWritesEachFieldAsALineAndBOrNothingAsAnEmptyOne)
 {
-    std::string path = scratch("writers");
+    std::string path = scratch("multi");
     FILE* f;
     openout(&f, path.c_str());
     EXPECT_EQ(ecrimulti(f, "a,b,,B,"), 1);
@@ -222,7 +222,7 @@ TEST(Textfile, EcrimultiWritesEachFieldAsALineAndBOrNothingAsAnEmptyOne)
 
 TEST(Textfile, EcrilisteWritesThePrefixAndEachTrimmedFieldAsALineAnewOrAppended)
 {
-    std::string path = scratch("writers");
+    std::string path = scratch("liste");
     putfile(path, "old\r\n");
     EXPECT_EQ(ecriliste("k=", "1, 2 ,,3", 0, path.c_str()), 1);
     EXPECT_EQ(ecriliste(">", "z", 1, path.c_str()), 1);
@@ -232,7 +232,7 @@ TEST(Textfile, EcrilisteWritesThePrefixAndEachTrimmedFieldAsALineAnewOrAppended)
 
 TEST(Textfile, AjoutelifiAppendsOneLine)
 {
-    std::string path = scratch("writers");
+    std::string path = scratch("ajout");
     putfile(path, "k=1\r\nk=2\r\nk=\r\nk=3\r\n>z\r\n");
     EXPECT_EQ(ajoutelifi(path.c_str(), "last"), 1);
     EXPECT_EQ(ajoutelifi(path.c_str(), "la", "st"), 1);
@@ -287,7 +287,7 @@ TEST(Textfile, RecopierCopiesEveryByteOverALongerTargetAndOntoItself)
 
 TEST(Textfile, AFailedCopyLeavesTheTargetAndAnEmptySourceEmptiesIt)
 {
-    std::string a = scratch("cpa"), b = scratch("cpb");
+    std::string a = scratch("cfa"), b = scratch("cfb");
     std::string bytes("x\0y\x1a\r\n\xFFz", 8);
     putfile(b, bytes);
     std::string missing = scratch("cpmissing");
@@ -318,7 +318,7 @@ TEST(Textfile, RecopiericiAppendsEveryLineOfTheFileToTheOpenOne)
 
 TEST(Textfile, AssurefinAppendsCrLfUnlessTheFileEndsWithItAndSkipsAMissingFile)
 {
-    std::string dst = scratch("ricidst");
+    std::string dst = scratch("afdst");
     struct { std::string before, after; } cases[] = {
         {"x\n", "x\n\r\n"}, {"x\r\n", "x\r\n"}, {"xy", "xy\r\n"}, {"\r\n", "\r\n"},
         {"", "\r\n"}, {"\n", "\n\r\n"}, {"abc\r", "abc\r\r\n"},
@@ -351,7 +351,7 @@ TEST(Textfile, RecopalafinAppendsTheLinesBehindACompleteLastLine)
 
 TEST(Textfile, RecopalafinRefusesAMissingSourceOrTheTargetItself)
 {
-    std::string dst = scratch("rafdst");
+    std::string dst = scratch("rafrdst");
     putfile(dst, "x\r\na\r\nb\r\nc\r\n");
     EXPECT_EQ(recopalafin(scratch("rafnone").c_str(), dst.c_str(), 0), 0);
     EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
@@ -386,7 +386,7 @@ TEST(Textfile, RecopiebienDropsEmptyLinesAndOnRequestRepeatsAndPrefixes)
 
 TEST(Textfile, RecopiebienLeavesTheTargetForAMissingSourceOrTheSameFile)
 {
-    std::string dst = scratch("rbdst");
+    std::string dst = scratch("rbkdst");
     putfile(dst, "keep\r\n");
     EXPECT_EQ(recopiebien(scratch("rbnone").c_str(), dst.c_str(), 1, 1), 0);
     EXPECT_EQ(getfile(dst), "keep\r\n");
@@ -420,7 +420,7 @@ TEST(Textfile, FilesAreEqualLineByLineIgnoringCaseTrailingBlanksAndLineEnds)
 
 TEST(Textfile, AFileThatDoesNotOpenEqualsNothingNotEvenAnotherMissingOne)
 {
-    std::string a = scratch("eqa");
+    std::string a = scratch("eqe");
     putfile(a, "");
     std::string m1 = scratch("eqm1"), m2 = scratch("eqm2");
     remove(m1.c_str());
@@ -466,8 +466,8 @@ TEST(Textfile, EcrasefiRemovesTheFileWhetherItExistedOrNot)
 
 TEST(Textfile, EcrasefiWithTheSecondNameTakenCoversTheFileAndKeepsItUnderItsName)
 {
-    std::string path = scratch("wipe.txt");
-    const char* zname = "zzzzzzz.zzz";   // the second name of tf_wipe.txt
+    std::string path = scratch("wipe2.txt");
+    const char* zname = "zzzzzzzz.zzz";   // the second name of tf_wipe2.txt
     const std::string secret = "secret data that must not stay";
     putfile(path, secret);
     putfile(zname, "unrelated");
@@ -483,7 +483,7 @@ TEST(Textfile, EcrasefiWithTheSecondNameTakenCoversTheFileAndKeepsItUnderItsName
 
 TEST(Textfile, EcrasefiRemovesAFileAlreadyNamedWithZsOnly)
 {
-    const char* zname = "zzzzzzz.zzz";
+    const char* zname = "zzzzzzzzz.zzz";
     putfile(zname, "abc");
     EXPECT_EQ(ecrasefi(zname), 1);
     EXPECT_EQ(fichexiste(zname), 0);
@@ -491,7 +491,7 @@ TEST(Textfile, EcrasefiRemovesAFileAlreadyNamedWithZsOnly)
 
 TEST(Textfile, EkrazefiRemovesTheFileUnderItsOwnNameWhetherItExistedOrNot)
 {
-    std::string path = scratch("wipe.txt");
+    std::string path = scratch("wipe4.txt");
     putfile(path, "more secrets");
     EXPECT_EQ(ekrazefi(path.c_str()), 1);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
