@@ -17,6 +17,9 @@ extern short _chronopauses;
 // after a grid load without a question, ends none), and once no pause is left open the grid in play runs
 // (unless it is complete) and every other one is suspended. Nothing when chronometers are off.
 void chronometrer(char run);
+// The grid in play runs again when no pause is open and it is not complete, as after a move that opens a
+// solved grid; no pause is ended. Nothing when chronometers are off.
+void chronorelance();
 
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
 void chronotexte(gstring& out);

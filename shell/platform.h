@@ -7,7 +7,7 @@
 // Each is a plain function defined once per build: in a win_*.cpp file on Windows and in its nat_*.cpp
 // twin natively, the build choosing the file (CMakeLists.txt, hexa_sources). Nothing is chosen at run time.
 // The foundation has its own below the shell, declared in their modules: systemtickcount (chrono.h),
-// remplacefi and synchrofi (textfile.h), drivexiste and drivename (directories.h).
+// fipresent, creenouveau, remplacefi and synchrofi (textfile.h), drivexiste and drivename (directories.h).
 
 // Sounds a beep of freq Hz for ms milliseconds: Beep, which returns at once without a sound device.
 // Natively silent. Called by bip (sound.h), which counts the beeps first.            win_sound, nat_sound
@@ -26,7 +26,8 @@ byte demandeouinonsortie(const char* question);
 void ecranchargementsortie();
 // Clicks the digit button v (1..6) as the player would, so that its command runs. Natively nothing.
 void clicboutonchiffresortie(short v);
-// Tells the player that saving failed: an OK box with the warning icon. Natively nothing.
+// Tells the player that the parameter file could not be read or written: an OK box with the warning icon.
+// Natively nothing.
 //                                                                          win_userparams, nat_userparams
 void avisechecsauvesortie(const char* text);
 

@@ -1,7 +1,9 @@
 // The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
 #include "shell/userparams.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/grid.h"
 #include "foundation/commafields.h"
@@ -28,6 +30,7 @@ short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
+byte _fidemoparanonlu = 0;
 byte _cavipozerini = 0;
 lichavo _valuseram;
 lichavo _valjeuram;
@@ -116,13 +119,40 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
+// A file that another program holds open without sharing is often let go within a moment: it is tried
+// again this many times, this many milliseconds apart, before it counts as unreadable.
+static const int lectureessais = 20;
+static const int lecturepause = 50;
+
+// What the start-up read found at the file's name.
+enum { fi_lu, fi_absent, fi_illisible };
+
+static int lisfichier(paralivo& all) {
+    for (int essai = 0;; essai++) {
+        if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;
+        if (!fipresent(_fidemopara.text)) return fi_absent;
+        if (essai == lectureessais) return fi_illisible;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lecturepause));
+    }
+}
+
+// The player is told that the file could not be read and that saving is off for this run.
+static void aviseillisible() {
+    gstring text;
+    createmsg(text, ms_illisible, _fidemopara.text, "");
+    _avisechecsauve(text.text);
+}
+
 void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    byte lu = all.addfromfilebkill(_fidemopara.text);
-    if (lu) {
+    const int trouve = lisfichier(all);
+    // A save would replace what the file holds with this run's defaults.
+    _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
+    if (_fidemoparanonlu) aviseillisible();
+    if (trouve == fi_lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
         paralivo p;
@@ -189,6 +219,7 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
+    if (_fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -228,8 +259,9 @@ byte ecriparamusernew() {
     p.mergekeep(_liguser);
     // Through a temporary file: a save cut off part-way leaves the previous file whole.
     FILE* f = nullptr;
-    openremplace(&f, _fidemopara.text);
-    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+    gstring temp;
+    openremplace(&f, temp, _fidemopara.text);
+    return closeremplace(f, temp.text, _fidemopara.text, p.copytofile(f));
 }
 
 // ---- The "S" command ----
@@ -239,7 +271,9 @@ byte sauvegrillenjeu() {
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    // No question when nothing can be saved: the player is told why instead.
+    if (_fidemoparanonlu) aviseillisible();
+    else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         // The play left on the other grids in this run is saved with the grid in play.
         for (short n = 1; n <= _valjeuram.effectif(); n++) {
             const char* laisse = _valjeuram.adr(n);

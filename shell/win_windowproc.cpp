@@ -167,8 +167,8 @@ void commande(HWND window, short id) {
     case cm_flechegauche: case cm_flechedroite: case cm_flechehaut: case cm_flechebas: decalagribouton(id); break;
     case cm_nucinq: nombreclic(5); break;
     case cm_nudeux: nombreclic(2); break;
-    case cm_defaire: refaitaction(0); reaffigri(); break;
-    case cm_faire: refaitaction(1); reaffigri(); break;
+    case cm_defaire: coupdefaire(0); reaffigri(); break;
+    case cm_faire: coupdefaire(1); reaffigri(); break;
     case cm_gros: changetaille(10); break;
     case cm_info: sequenceinfo(); break;
     case cm_petit: changetaille(-10); break;

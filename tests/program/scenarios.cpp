@@ -181,14 +181,19 @@ void attendtaille(disposition& d) {
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
 }
 
-// Starts the game and waits for its main window laid out for grid n at cell size px.
-void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
-    demarre(montre);
+// The game just started: its main window laid out for grid n at cell size px, and the button column shown.
+void attendjeu(disposition& d, short n, short px, const char* etat = "") {
     attendprincipale(kattente);
     d.charge(n, px, etat);
     attendtaille(d);
     verifie(attend([&] { return legende() != nullptr && IsWindowVisible(legende()); }, kattente),
             "the button column is shown");
+}
+
+// Starts the game and waits for its main window laid out for grid n at cell size px.
+void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
+    demarre(montre);
+    attendjeu(d, n, px, etat);
 }
 
 // The game started from a folder without parameter file: grid 1 at 40 px.
@@ -370,7 +375,7 @@ unsigned long long empreintegrille() {
 }
 
 // The same read twice in a row, the pointer away: the window is not being painted.
-unsigned long long empreintestable(unsigned long long (*lire)()) {
+template <class F> unsigned long long empreintestable(F lire) {
     ecarte();
     unsigned long long e = 0, avant = 1;
     attend([&] {
@@ -418,7 +423,7 @@ void premierdepart(const contexte& ctx) {
     }, kattente);
     verifie(eclaboussurevue, "the splash is shown in its light blue");
     disposition d;
-    lance(d, 1, 40);
+    attendjeu(d, 1, 40);
     DWORD montree = GetTickCount();
     verifie(d.nom() == "1251-1", "grid 1 of the game is 1251-1");
     verifie(attend([] { return !IsWindowVisible(eclaboussure()); }, kattente), "the splash is hidden by the first paint");
@@ -816,10 +821,10 @@ void langues(const contexte& ctx) {
     }
 }
 
-// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
-void resolution(const contexte& ctx) {
+// Grid 1 of a first start filled by clicks with the grid tool's solution, no box coming before the click on its
+// last empty cell, which is returned.
+short resoutparclics(const contexte& ctx, disposition& d) {
     std::map<std::string, short> sol = solution(ctx, "1251-1");
-    disposition d;
     premierjeu(ctx, d);
     verifie((int)sol.size() == d.nbcases(), "the grid tool gives a value for each of the " + vi(d.nbcases()) + " cells");
     short derniere = 0;
@@ -838,6 +843,13 @@ void resolution(const contexte& ctx) {
     verifie(sansboite(), "no solved box before the last cell");
     valeur(sol[d.g().nomcase(derniere)]);
     cliccase(d, derniere);
+    return derniere;
+}
+
+// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
+void resolution(const contexte& ctx) {
+    disposition d;
+    resoutparclics(ctx, d);
     HWND boite = attendboite(kattente);
     verifie(boite != nullptr, "the solved grid is announced");
     std::string t = texteboite(boite);
@@ -861,6 +873,83 @@ void resolution(const contexte& ctx) {
     verifie(secondes(arret) >= 0, "the chronometer shows the solving time (\"" + arret + "\")");
     verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
             "the chronometer stands still once the grid is solved (\"" + arret + "\", then \"" + textefenetre(chrono()) + "\")");
+}
+
+// A value saved and found again at the next start, erased, then three values placed elsewhere: each undo
+// takes one step back, the fourth brings the loaded value back as it was shown; four redos go forward again.
+void annulechargee(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c0 = place(d, premiere(d, false));
+    appuie(bo_save);
+    reponds(IDYES);
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 1).empty(); }, kattente), "the file is saved");
+    ferme();
+    demarre(SW_SHOWNORMAL);
+    attendprincipale(kattente);
+    d.charge(1, 40, etatsauve(fichier, 1).c_str());
+    attendgrille(d);
+    verifie(attendencre(d, c0, kjoue, true), "the saved value shows in cell " + vi(c0) + " after the start");
+    auto lue = [&] { return empreintecase(d, c0); };
+    const unsigned long long chargee = empreintestable(lue);
+    valeur(0);
+    cliccase(d, c0);
+    verifie(attendencre(d, c0, kjoue, false), "the eraser empties the loaded cell " + vi(c0));
+    d.g().setcaseval(c0, 0);
+    short cs[3];
+    for (int i = 0; i < 3; i++) cs[i] = place(d, premiere(d, false, i ? cs[i - 1] : c0));
+    // The grid after k undos: the last k of the three placements gone, and from the fourth the loaded value back.
+    auto montre = [&](int k) {
+        return attend([&] {
+            litecran();
+            for (int i = 0; i < 3; i++)
+                if ((encre(d, cs[i], kjoue) >= 6) != (i < 3 - k)) return false;
+            return (encre(d, c0, kjoue) >= 6) == (k == 4);
+        }, kattente);
+    };
+    for (int k = 1; k <= 4; k++) {
+        appuie(bo_defaire);
+        verifie(montre(k), "undo " + vi(k) + " of 4 shows the grid as it was " + vi(k) + " moves before");
+    }
+    verifie(empreintestable(lue) == chargee,
+            "the loaded value is back in cell " + vi(c0) + " as it was shown at the start");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+    for (int k = 3; k >= 0; k--) {
+        appuie(bo_faire);
+        verifie(montre(k), "redo " + vi(4 - k) + " of 4 shows the grid as it was " + vi(k) + " moves before the end");
+    }
+}
+
+// Grid 1 solved by clicks, then its last value undone: the chronometer runs again. Redone: the grid is
+// announced once more, in one box, and its chronometer stands still.
+void refaitresout(const contexte& ctx) {
+    disposition d;
+    short derniere = resoutparclics(ctx, d);
+    std::string t = reponds(IDOK);
+    verifie(t == message(5, "1"), "the click that completes grid 1 announces it (\"" + t + "\")");
+    std::string arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once the grid is solved (\"" + arret + "\")");
+
+    appuie(bo_defaire);
+    verifie(attendencre(d, derniere, kjoue, false), "undo empties the last cell " + vi(derniere));
+    verifie(attend([&] { return textefenetre(chrono()) != arret; }, 3000),
+            "the chronometer runs again once an undo opens the solved grid (it stays at \"" + arret + "\")");
+    verifie(sansboite(), "the undo announces nothing");
+
+    appuie(bo_faire);
+    HWND boite = attendboite(kattente);
+    verifie(boite != nullptr, "the redo that completes the grid announces it");
+    t = texteboite(boite);
+    verifie(t == message(5, "1"), "the box of the redo names grid 1 (it says \"" + t + "\")");
+    verifie(attendencre(d, derniere, kjoue, true), "the redo shows the last value again in cell " + vi(derniere));
+    repond(boite, IDOK);
+    verifie(!attend([&] { return fenetrejeu("#32770") != nullptr; }, 1500), "the redo announces the grid once");
+    arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once a redo has solved the grid (\"" + arret + "\", then \"" +
+                textefenetre(chrono()) + "\")");
 }
 
 // Progress saved, the game closed through "X" and started again: values, marks, time, language and window
@@ -1287,6 +1376,8 @@ const scenario _scenarios[] = {
     {"Languages", langues},
     {"Solve", resolution},
     {"SaveAndRestore", sauvegarde},
+    {"UndoBringsBackALoadedValue", annulechargee},
+    {"RedoSolves", refaitresout},
     {"StartMaximisedMinimised", fenetresmontrees},
     {"StartMinimised", departreduit},
     {"HostileParameterFiles", fichiershostiles},

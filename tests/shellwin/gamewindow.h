@@ -28,7 +28,7 @@ struct GameWindow : ::testing::Test {
 
     // The start-up alone, on the parameter file named.
     void lance(int showcmd, const char* parametres) {
-        const demarrage test = {"gamewindow test", parametres, 0};
+        const demarrage test = {"gamewindow test", parametres, 0, 0};
         const char* echec = demarrejeu(GetModuleHandleA(nullptr), showcmd, test);
         ASSERT_EQ(echec, nullptr) << echec;
         main = _hwndmainwin;

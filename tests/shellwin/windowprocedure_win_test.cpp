@@ -88,20 +88,22 @@ std::string windowtext(HWND h) {
 // The program's start-up to the first paint, with the real window procedure, on grid 1; chronometers on or
 // off as asked.
 struct GameWindows : GameWindow {
-    static constexpr const char* parametres = "gamewindows.TXT";
+    // A file of each test's own: the tests of this program run side by side in one folder.
+    const std::string parametres =
+        std::string("gamewindows-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".TXT";
     byte chrono = 1;
     const char* reglages = "";   // more lines of the parameter file
     HWND mainwin = nullptr;
 
     void start() {
         // The chronometer as asked, every other setting its default.
-        FILE* f = std::fopen(parametres, "w");
+        FILE* f = std::fopen(parametres.c_str(), "w");
         ASSERT_TRUE(f);
         std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
         std::fputs(reglages, f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        lance(SW_SHOW, parametres);
+        lance(SW_SHOW, parametres.c_str());
         ASSERT_TRUE(_fenetredem);
         _flechaide = 0;
         mainwin = main;
@@ -113,7 +115,7 @@ struct GameWindows : GameWindow {
     }
     void TearDown() override {
         GameWindow::TearDown();
-        DeleteFileA(parametres);
+        DeleteFileA(parametres.c_str());
     }
     // The play state of the grid on screen: its values and pencil marks.
     std::string etat() {
@@ -138,6 +140,28 @@ struct GameWindows : GameWindow {
             }
         }
         return 0;
+    }
+    // The grid solved: every empty cell but the last given its defined value, the last one by a click, and the
+    // solved box answered. Returns that last cell; 0 when the grid could not be solved so.
+    short resoutparunclic() {
+        clagripage& g = _grilleram[0];
+        short derniere = 0;
+        for (short c = 1; c <= g.nbcells; c++) {
+            if (!g.casestvide(c)) continue;
+            if (g.celltable[c].defvalue <= 0) return 0;
+            if (derniere) g.setcaseval(derniere, g.celltable[derniere].defvalue);
+            derniere = c;
+        }
+        if (!derniere) return 0;
+        g.caseproche(0, 0);   // the cell centres follow the size on screen
+        const LPARAM at = MAKELPARAM(_pdevactu->locx + g.getcacentrix(derniere), _pdevactu->locy - g.getcacentry(derniere));
+        _nombractu = g.celltable[derniere].defvalue;
+        BoxAnswerer answerer;
+        SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+        SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+        UpdateWindow(mainwin);
+        const bool resolue = g.cestfini() && BoxAnswerer::seen.size() == 1 && _resolutime[_grillenjeu].running == 0;
+        return resolue ? derniere : 0;
     }
 };
 
@@ -356,6 +380,58 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     EXPECT_EQ(etat(), givens) << "the saved value came back over the erasure";
     EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
     EXPECT_EQ(_boutondefaire.effectif(), undone);
+}
+
+TEST_F(GameWindows, ARedoThatSolvesTheGridIsAnnouncedOnceAndStopsItsChronometerAndAnUndoRunsItAgain) {
+    start();
+    clagripage& g = _grilleram[0];
+    const short derniere = resoutparunclic();
+    ASSERT_GT(derniere, 0) << "grid 1 solved by its defined values and a click, with one box";
+    durelapsed& temps = _resolutime[_grillenjeu];
+
+    commande(cm_defaire);
+    EXPECT_TRUE(g.casestvide(derniere));
+    EXPECT_EQ(temps.running, 1) << "the chronometer of the grid opened again by an undo stands still";
+
+    BoxAnswerer answerer;
+    const long tones = _bipnombre;
+    SendMessageA(mainwin, WM_COMMAND, cm_faire, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(g.getcaseval(derniere), g.celltable[derniere].defvalue);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u) << "solved boxes after the redo";
+    EXPECT_EQ(_bipnombre - tones, 3);
+    EXPECT_EQ(temps.running, 0) << "the chronometer of the grid solved by a redo runs on";
+    // Painted again, the grid is not announced again.
+    InvalidateRect(mainwin, nullptr, FALSE);
+    UpdateWindow(mainwin);
+    pompe();
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_EQ(_bipnombre - tones, 3);
+}
+
+namespace {
+// An undo while the solved box is open, and whether the chronometer ran then.
+byte _courutsouslaboite = 2;
+void defairesouslaboite() {
+    SendMessageA(_hwndmainwin, WM_COMMAND, cm_defaire, 0);
+    _courutsouslaboite = _resolutime[_grillenjeu].running;
+}
+}  // namespace
+
+TEST_F(GameWindows, AnUndoUnderTheSolvedBoxLetsTheChronometerRunOnlyOnceTheBoxCloses) {
+    start();
+    const short derniere = resoutparunclic();
+    ASSERT_GT(derniere, 0) << "grid 1 solved by its defined values and a click, with one box";
+    commande(cm_defaire);
+    ASSERT_EQ(_resolutime[_grillenjeu].running, 1);
+    BoxAnswerer answerer;
+    BoxAnswerer::onfirstbox = defairesouslaboite;   // the box holds no command back
+    SendMessageA(mainwin, WM_COMMAND, cm_faire, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_TRUE(_grilleram[0].casestvide(derniere));
+    EXPECT_EQ(_courutsouslaboite, 0) << "the chronometer ran under the solved box";
+    EXPECT_EQ(_resolutime[_grillenjeu].running, 1) << "the chronometer stands still once the box closed";
 }
 
 namespace {
@@ -606,8 +682,8 @@ TEST_F(GridPlay, AnotherGridLookedAtKeepsThePlayOfTheGridLeftAndSSavesItWithTheO
 
     // "S" on grid 1 writes grid 2's play with it, as the game's reader reads it back.
     commande(cm_save);
-    EXPECT_EQ(etatdufichier(parametres, 1), laisse);
-    EXPECT_EQ(etatdufichier(parametres, 2), deux);
+    EXPECT_EQ(etatdufichier(parametres.c_str(), 1), laisse);
+    EXPECT_EQ(etatdufichier(parametres.c_str(), 2), deux);
 
     // The history of grid 1 undoes its moves: the pencil marks were not recorded, the value was.
     commande(cm_defaire);
