@@ -1,0 +1,227 @@
+// Tests under Wine of what the play window shows, read back from its pixels on the real window procedure: the
+// scroll arrows near the screen's edge.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/startup.h"
+#include "shell/commands.h"
+#include "shell/userparams.h"
+#include "shell/windowshape.h"
+#include "tests/shellwin/gamewindow.h"
+#include "tests/win/memorysurface.h"
+
+namespace {
+
+const COLORREF krouge = RGB(255, 0, 0); // an active scroll arrow
+
+// The client area of a window as it shows: its pixels as last painted, black outside the window's region
+// (what lies there is not on the screen).
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<DWORD> px; // 0x00RRGGBB, top row first
+
+    explicit Pixels(HWND window) {
+        RECT c;
+        GetClientRect(window, &c);
+        w = c.right;
+        h = c.bottom;
+        lit(window, false, px);
+        std::vector<DWORD> montre;
+        lit(window, true, montre);
+        for (size_t i = 0; i < px.size(); i++)
+            if (!montre[i]) px[i] = 0;
+    }
+    // The client pixels, or with masque the part of the client area inside the window's region in white.
+    void lit(HWND window, bool masque, std::vector<DWORD>& out) const {
+        Surface s(w, h, RGB(0, 0, 0));
+        if (!masque) {
+            HDC dc = GetDC(window);
+            BitBlt(s.dc, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+            ReleaseDC(window, dc);
+        } else {
+            HRGN r = CreateRectRgn(0, 0, 0, 0);
+            if (GetWindowRgn(window, r) == ERROR) {
+                DeleteObject(r);
+                r = CreateRectRgn(0, 0, w, h);
+            } else {
+                RECT wr;
+                GetWindowRect(window, &wr);
+                POINT o = {0, 0};
+                ClientToScreen(window, &o);
+                OffsetRgn(r, wr.left - o.x, wr.top - o.y);
+            }
+            FillRgn(s.dc, r, (HBRUSH)GetStockObject(WHITE_BRUSH));
+            DeleteObject(r);
+        }
+        BITMAPINFO bi = info32(w, -h);
+        out.resize((size_t)w * h);
+        GetDIBits(s.dc, s.bmp, 0, h, out.data(), &bi, DIB_RGB_COLORS);
+    }
+    COLORREF at(int x, int y) const {
+        DWORD p = px[(size_t)y * w + x];
+        return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
+    }
+};
+
+// A set of touching pixels of one colour (4-neighbours), with its bounding box.
+struct Tache {
+    std::vector<POINT> points;
+    RECT box = {0, 0, 0, 0}; // right and bottom excluded
+    POINT centre() const { return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+    bool contient(POINT p) const {
+        for (const POINT& q : points)
+            if (q.x == p.x && q.y == p.y) return true;
+        return false;
+    }
+};
+
+std::vector<Tache> taches(const Pixels& e, COLORREF couleur) {
+    std::vector<int> vu((size_t)e.w * e.h, 0);
+    std::vector<Tache> out;
+    for (int y = 0; y < e.h; y++)
+        for (int x = 0; x < e.w; x++) {
+            if (vu[(size_t)y * e.w + x] || e.at(x, y) != couleur) continue;
+            Tache t;
+            t.box = RECT{x, y, x + 1, y + 1};
+            std::vector<POINT> pile = {POINT{x, y}};
+            vu[(size_t)y * e.w + x] = 1;
+            while (!pile.empty()) {
+                POINT p = pile.back();
+                pile.pop_back();
+                t.points.push_back(p);
+                if (p.x < t.box.left) t.box.left = p.x;
+                if (p.y < t.box.top) t.box.top = p.y;
+                if (p.x >= t.box.right) t.box.right = p.x + 1;
+                if (p.y >= t.box.bottom) t.box.bottom = p.y + 1;
+                const POINT voisins[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (const POINT& v : voisins) {
+                    if (v.x < 0 || v.y < 0 || v.x >= e.w || v.y >= e.h) continue;
+                    int& m = vu[(size_t)v.y * e.w + v.x];
+                    if (m || e.at(v.x, v.y) != couleur) continue;
+                    m = 1;
+                    pile.push_back(v);
+                }
+            }
+            out.push_back(t);
+        }
+    return out;
+}
+
+// The red arrows of one axis on the window, in the order left to right or top to bottom: the vertical
+// axis's arrows are wider than tall, the horizontal axis's taller than wide. Specks of other drawings
+// are left out.
+std::vector<Tache> flechesrouges(HWND window, bool verticales) {
+    std::vector<Tache> out;
+    for (Tache& t : taches(Pixels(window), krouge)) {
+        int w = t.box.right - t.box.left, h = t.box.bottom - t.box.top;
+        if (t.points.size() < 30 || (verticales ? w <= h : h <= w)) continue;
+        out.push_back(t);
+    }
+    std::sort(out.begin(), out.end(), [&](const Tache& a, const Tache& b) {
+        return verticales ? a.box.top < b.box.top : a.box.left < b.box.left;
+    });
+    return out;
+}
+
+std::string boite(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+// The game started on a parameter file of the given text, its first paint done, the scroll-arrow help
+// already seen.
+struct PlayWindow : GameWindow {
+    static constexpr const char* parametres = "playwindow.TXT";
+    void startwith(const char* texte) {
+        FILE* f = std::fopen(parametres, "w");
+        ASSERT_TRUE(f);
+        std::fputs(texte, f);
+        std::fclose(f);
+        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+        lance(SW_SHOW, parametres);
+        _flechaide = 0;
+        UpdateWindow(main);
+        pompe();
+        ASSERT_EQ(_mode, mo_jeu);
+    }
+    void TearDown() override {
+        GameWindow::TearDown();
+        DeleteFileA(parametres);
+    }
+    // A press and release of the left button at a client point.
+    void clic(POINT p) {
+        SendMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        SendMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        pompe();
+    }
+};
+
+TEST_F(PlayWindow, NearTheScreensEdgeEachScrollArrowKeepsItsOwnAreaAndMovesTheGridItsOwnWay) {
+    startwith("ver=3.3\ngri=5\ntca=70\n");
+    ASSERT_EQ(_taillechoisie, 70);
+    const short ecranl = _largecranpix, ecranh = _hautecranpix;
+    // The arrows are 2 K long across their axis and 2 k4 deep, k2 from the view's edge: a view about K long
+    // is where the two of one axis met.
+    const int k = (_fenetregriwid + _fenetregrihgt) / 40;
+    const struct {
+        bool verticales;
+        short left, top;
+    } cases[] = {
+        {true, 60, (short)(ecranh - 30 - _regionprin.dy - _regionprin.dx - k)},
+        {false, (short)(ecranl - _margauche - 2 * _regionprin.dx - k), 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verticales ? "up and down" : "left and right");
+        // The window moved there by its caption, then "-" and "+": a layout for the new place.
+        RECT w;
+        GetWindowRect(main, &w);
+        RECT vers = {c.left, c.top, c.left + w.right - w.left, c.top + w.bottom - w.top};
+        SendMessageA(main, WM_MOVING, 0, (LPARAM)&vers);
+        commande(cm_petit);
+        commande(cm_gros);
+        ASSERT_EQ(_taillechoisie, 70);
+        // At offset 0 only the arrow toward the hidden part is on; one step with it turns the other on.
+        std::vector<Tache> f = flechesrouges(main, c.verticales);
+        ASSERT_EQ(f.size(), 1u);
+        clic(f[0].centre());
+        f = flechesrouges(main, c.verticales);
+        std::string vues;
+        for (const Tache& t : f) vues += " " + boite(t.box);
+        ASSERT_EQ(f.size(), 2u) << "the two arrows, each a red patch of its own, show as:" << vues;
+        const Tache& avant = f[0]; // up, or left
+        const Tache& apres = f[1]; // down, or right
+        EXPECT_LT(c.verticales ? avant.box.bottom : avant.box.right, c.verticales ? apres.box.top : apres.box.left)
+            << boite(avant.box) << " and " << boite(apres.box);
+        // Each arrow, clicked at its middle and at its edge nearest the other, moves the grid one cell its
+        // own way: up and left bring the grid's start back into view, down and right its end.
+        const struct {
+            POINT p;
+            float pas;
+        } clics[] = {
+            {avant.centre(), c.verticales ? -1.0f : 1.0f},
+            {c.verticales ? POINT{avant.centre().x, avant.box.bottom - 1} : POINT{avant.box.right - 1, avant.centre().y},
+             c.verticales ? -1.0f : 1.0f},
+            {apres.centre(), c.verticales ? 1.0f : -1.0f},
+            {c.verticales ? POINT{apres.centre().x, apres.box.top} : POINT{apres.box.left, apres.centre().y},
+             c.verticales ? 1.0f : -1.0f},
+        };
+        for (const auto& a : clics) {
+            SCOPED_TRACE(std::to_string(a.p.x) + "," + std::to_string(a.p.y));
+            ASSERT_TRUE(avant.contient(a.p) || apres.contient(a.p));
+            // Back to a step from the start first, so that both arrows stay on.
+            float decalage = c.verticales ? _decalagrillenhaut : _decalagrilladroite;
+            clic(a.p);
+            float maintenant = c.verticales ? _decalagrillenhaut : _decalagrilladroite;
+            EXPECT_FLOAT_EQ(maintenant - decalage, a.pas);
+            clic((a.pas > 0) == c.verticales ? avant.centre() : apres.centre());
+        }
+    }
+}
+
+} // namespace
