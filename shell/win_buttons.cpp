@@ -22,6 +22,16 @@ static HWND *const _boutonhandles[bo_nombre] = {
     &_hboutrefixe, &_hboutsave, &_hboutquit,   &_hboutregprec, &_hboutregsui, &_hboutfinregle};
 
 static HINSTANCE _boutinstance = nullptr;
+HFONT _policeboutons = nullptr;
+
+// A button without a font of its own writes in the system font, where under Wine "5" and "S" differ by two
+// pixels and "I" looks like "[". Tahoma at 12 px, on Windows and among Wine's own faces: its "I" has
+// serifs and its "5" a flat top, and every label fits its button, "+" in its 15 px too (the bold "+" does
+// not). At 11 px Wine's Tahoma draws from its bitmaps, whose "5" and "S" are close again.
+static HFONT creapoliceboutons() {
+    return CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+}
 
 static HWND creacontrole(const char *classe, int id, const char *texte, short x, short y, short w, short h) {
     if (!_bonpourcreaboutons) return nullptr;
@@ -41,6 +51,7 @@ void createwinboutons(HINSTANCE instance, int showcmd) {
     _boutinstance = instance;
     boutonplan plan[bo_nombre];
     planboutons(plan);
+    if (!_policeboutons && _bonpourcreaboutons) _policeboutons = creapoliceboutons();
     for (int i = 0; i < bo_nombre; i++) {
         const boutonplan &p = plan[i];
         *_boutonhandles[i] = nullptr;
@@ -49,6 +60,7 @@ void createwinboutons(HINSTANCE instance, int showcmd) {
                             : creabouton(p.id, p.texte, p.x, p.y, p.w, p.h);
         *_boutonhandles[i] = h;
         if (h && p.statique) SendMessageA(h, WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), 1);
+        if (h && !p.statique) SendMessageA(h, WM_SETFONT, (WPARAM)_policeboutons, 1);
     }
     if (_prinafficher) {
         // The program's show command is for the main window; its controls are shown plainly.
@@ -92,4 +104,16 @@ void boutaffiches() {
         if (etat[i].actif >= 0) EnableWindow(h, etat[i].actif);
         if (etat[i].montre >= 0) ShowWindow(h, etat[i].montre ? SW_SHOW : SW_HIDE);
     }
+}
+
+void killpoliceboutons() {
+    if (!_policeboutons) return;
+    // A font is deleted only once no control holds it.
+    for (int i = 0; i < bo_nombre; i++) {
+        HWND h = *_boutonhandles[i];
+        if (h && IsWindow(h) && (HFONT)SendMessageA(h, WM_GETFONT, 0, 0) == _policeboutons)
+            SendMessageA(h, WM_SETFONT, 0, 0);
+    }
+    DeleteObject(_policeboutons);
+    _policeboutons = nullptr;
 }

@@ -397,6 +397,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         if (quelle == fe_principale) {
             KillTimer(window, minuteriechrono);
             destrucursou();
+            killpoliceboutons();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
         }

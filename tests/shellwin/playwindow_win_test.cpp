@@ -1,5 +1,5 @@
 // Tests under Wine of what the play window shows, read back from its pixels on the real window procedure: the
-// scroll arrows near the screen's edge.
+// buttons' labels and the scroll arrows near the screen's edge.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/startup.h"
+#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/userparams.h"
 #include "shell/windowshape.h"
@@ -222,6 +223,99 @@ TEST_F(PlayWindow, NearTheScreensEdgeEachScrollArrowKeepsItsOwnAreaAndMovesTheGr
             clic((a.pas > 0) == c.verticales ? avant.centre() : apres.centre());
         }
     }
+}
+
+// The ink of a button's label as the button shows it: its dark pixels inside the 3D edge, 1 for ink.
+std::vector<int> encrelabel(HWND bouton) {
+    UpdateWindow(bouton);
+    RECT c;
+    GetClientRect(bouton, &c);
+    Surface s(c.right, c.bottom, RGB(255, 255, 255));
+    HDC dc = GetDC(bouton);
+    BitBlt(s.dc, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(bouton, dc);
+    const int bord = GetSystemMetrics(SM_CXEDGE);
+    std::vector<int> encre;
+    for (int y = bord; y < c.bottom - bord; y++)
+        for (int x = bord; x < c.right - bord; x++) {
+            COLORREF p = s.at(x, y);
+            encre.push_back(GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128);
+        }
+    return encre;
+}
+
+// The label's ink of a push button like the game's, with the same font and another text, at the same size or
+// grown by plus pixels each way; it stands on a bench window of its own, away from the game's.
+std::vector<int> encreautre(HWND modele, const char* texte, int plus = 0) {
+    RECT r = rectclient(modele);
+    int w = r.right - r.left + plus, h = r.bottom - r.top + plus;
+    HWND banc = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, 900, 600, w + 20, h + 20,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND b = CreateWindowExA(0, "button", texte, WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 10, w, h, banc, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(b, WM_SETFONT, SendMessageA(modele, WM_GETFONT, 0, 0), 0);
+    std::vector<int> e = encrelabel(b);
+    DestroyWindow(banc);
+    return e;
+}
+
+TEST_F(PlayWindow, EachButtonLabelIsTellableFromItsLookalikeAndFitsItsButton) {
+    startwith("ver=3.3\n");
+    // The labels the rules pages name, each against the text it could be taken for in a poor face.
+    const struct {
+        HWND* bouton;
+        const char *texte, *sosie;
+    } paires[] = {{&_hbtnucinq, "5", "S"},   {&_hboutsave, "S", "5"}, {&_hbtgricinq, "Gr5", "GrS"},
+                  {&_hboutinfo, "I", "["},   {&_hbtnumun, "1", "l"}};
+    for (const auto& p : paires) {
+        SCOPED_TRACE(std::string(p.texte) + " against " + p.sosie);
+        HWND h = *p.bouton;
+        char texte[16] = "";
+        GetWindowTextA(h, texte, sizeof texte);
+        ASSERT_STREQ(texte, p.texte);
+        std::vector<int> a = encrelabel(h), b = encreautre(h, p.sosie);
+        ASSERT_EQ(a.size(), b.size());
+        int encre = 0, differe = 0;
+        for (size_t i = 0; i < a.size(); i++) {
+            encre += a[i];
+            differe += a[i] != b[i];
+        }
+        EXPECT_GT(encre, 8);
+        EXPECT_GE(differe, 10) << "of " << encre << " pixels of ink";
+    }
+    // Every label shown, in play and in the rules pages, shows whole: its button has as much ink as a larger
+    // button with the same font and text.
+    auto entiers = [&] {
+        int boutons = 0;
+        for (HWND h = GetWindow(main, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+            char classe[16] = "", texte[16] = "";
+            GetClassNameA(h, classe, sizeof classe);
+            if (lstrcmpiA(classe, "button") != 0 || !IsWindowVisible(h)) continue;
+            GetWindowTextA(h, texte, sizeof texte);
+            SCOPED_TRACE(texte);
+            boutons++;
+            EXPECT_NE(SendMessageA(h, WM_GETFONT, 0, 0), 0) << "a font of the button's own";
+            // Enabled for the look: a disabled label is grey, not dark.
+            bool actif = IsWindowEnabled(h);
+            EnableWindow(h, TRUE);
+            int ici = 0, entier = 0;
+            for (int v : encrelabel(h)) ici += v;
+            for (int v : encreautre(h, texte, 40)) entier += v;
+            EnableWindow(h, actif);
+            EXPECT_GE(ici, 3);
+            EXPECT_EQ(ici, entier);
+        }
+        return boutons;
+    };
+    EXPECT_EQ(entiers(), bo_nombre - 5);
+    commande(cm_regle);
+    ASSERT_EQ(_mode, mo_regles);
+    EXPECT_EQ(entiers(), 2); // "R" and ">" on the first page
+    // The buttons' font lives as long as the main window.
+    HFONT police = (HFONT)SendMessageA(_hbtnucinq, WM_GETFONT, 0, 0);
+    EXPECT_EQ(GetObjectType(police), (DWORD)OBJ_FONT);
+    DestroyWindow(main);
+    EXPECT_EQ(GetObjectType(police), 0u);
 }
 
 } // namespace
