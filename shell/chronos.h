@@ -21,3 +21,8 @@ byte chronoachanger(gstring& last, byte (*ecrire)(const char* text));
 
 // Writes the time of the grid in play into the chronometer control when it changed (Windows build).
 void affichronocourt();
+// Writes a text into the chronometer control in its face, narrowed as much as the text needs to show whole on
+// one line; 1 when the control took it (Windows build).
+byte ecritchrono(const char* text);
+// The main window is going: the narrowed face, when one is held, is deleted (Windows build).
+void killpolicechrono();

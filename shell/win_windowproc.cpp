@@ -398,6 +398,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             KillTimer(window, minuteriechrono);
             destrucursou();
             killpoliceboutons();
+            killpolicechrono();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
         }

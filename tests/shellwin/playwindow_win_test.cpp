@@ -1,5 +1,5 @@
 // Tests under Wine of what the play window shows, read back from its pixels on the real window procedure: the
-// buttons' labels and the scroll arrows near the screen's edge.
+// buttons' labels, the chronometer's text and the scroll arrows near the screen's edge.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 
 #include "foundation/startup.h"
 #include "shell/buttons.h"
+#include "shell/chronos.h"
 #include "shell/commands.h"
 #include "shell/userparams.h"
 #include "shell/windowshape.h"
@@ -244,6 +245,45 @@ std::vector<int> encrelabel(HWND bouton) {
     return encre;
 }
 
+// The ink of a control's text as it shows: its dark pixels inside the client area.
+std::vector<int> encretexte(HWND controle) {
+    UpdateWindow(controle);
+    RECT c;
+    GetClientRect(controle, &c);
+    Surface s(c.right, c.bottom, RGB(255, 255, 255));
+    HDC dc = GetDC(controle);
+    BitBlt(s.dc, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(controle, dc);
+    std::vector<int> encre;
+    for (int y = 0; y < c.bottom; y++)
+        for (int x = 0; x < c.right; x++) {
+            COLORREF p = s.at(x, y);
+            encre.push_back(GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128);
+        }
+    return encre;
+}
+
+int somme(const std::vector<int>& v) {
+    int n = 0;
+    for (int x : v) n += x;
+    return n;
+}
+
+// The ink of a text control like the given one, with its font and text, but wide and tall enough for any
+// time on one line; it stands on a bench window of its own.
+int encrelarge(HWND modele) {
+    char texte[64] = "";
+    GetWindowTextA(modele, texte, sizeof texte);
+    HWND banc = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, 700, 600, 320, 60, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND t = CreateWindowExA(0, "static", texte, WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 10, 300, 40, banc, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(t, WM_SETFONT, SendMessageA(modele, WM_GETFONT, 0, 0), 0);
+    int n = somme(encretexte(t));
+    DestroyWindow(banc);
+    return n;
+}
+
 // The label's ink of a push button like the game's, with the same font and another text, at the same size or
 // grown by plus pixels each way; it stands on a bench window of its own, away from the game's.
 std::vector<int> encreautre(HWND modele, const char* texte, int plus = 0) {
@@ -316,6 +356,52 @@ TEST_F(PlayWindow, EachButtonLabelIsTellableFromItsLookalikeAndFitsItsButton) {
     EXPECT_EQ(GetObjectType(police), (DWORD)OBJ_FONT);
     DestroyWindow(main);
     EXPECT_EQ(GetObjectType(police), 0u);
+}
+
+TEST_F(PlayWindow, TheChronometerShowsTheWholeTimeOnOneLine) {
+    startwith("ver=3.3\n");
+    ASSERT_TRUE(_hbtchrono);
+    ASSERT_GE(_grillenjeu, 1);
+    // Times from seconds to the most the parameter file holds, their texts being the same in both languages.
+    const struct {
+        int secondes;
+        const char* texte;
+    } temps[] = {{7, "   7s"},           {307, " 5mn 07s"},         {35940, " 9h 59mn"},
+                 {36000, "10h 00mn"},    {43500, "12h 05mn"},       {359940, "99h 59mn"},
+                 {3599940, "999h 59mn"}, {35999940, "9999h 59mn"},  {117964740, "32767h 59mn"}};
+    for (byte langue : {0, 1}) {
+        _globish = langue;
+        for (const auto& t : temps) {
+            SCOPED_TRACE(std::string(t.texte) + (langue ? " in English" : " in French"));
+            _resolutime[_grillenjeu].clear();
+            _resolutime[_grillenjeu].ajoutsec(t.secondes);
+            SendMessageA(main, WM_TIMER, 1, 0);
+            pompe();
+            char lu[64] = "";
+            GetWindowTextA(_hbtchrono, lu, sizeof lu);
+            ASSERT_STREQ(lu, t.texte);
+            // As much ink in the control as in a control wide enough for the time on one line.
+            int ici = somme(encretexte(_hbtchrono));
+            EXPECT_GT(ici, 10);
+            EXPECT_EQ(ici, encrelarge(_hbtchrono));
+        }
+    }
+    _globish = 0;
+    // Hours of six digits, up to the 999,999,999 s the file holds, written as the timer writes a time.
+    for (const char* texte : {"277777h 46mn", "199999h 59mn", "   7s"}) {
+        SCOPED_TRACE(texte);
+        ASSERT_EQ(ecritchrono(texte), 1);
+        int ici = somme(encretexte(_hbtchrono));
+        EXPECT_GT(ici, 10);
+        EXPECT_EQ(ici, encrelarge(_hbtchrono));
+    }
+    // A narrowed face lives until the main window goes.
+    ASSERT_EQ(ecritchrono("277777h 46mn"), 1);
+    HGDIOBJ etroite = (HGDIOBJ)SendMessageA(_hbtchrono, WM_GETFONT, 0, 0);
+    ASSERT_NE(etroite, GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(GetObjectType(etroite), (DWORD)OBJ_FONT);
+    DestroyWindow(main);
+    EXPECT_EQ(GetObjectType(etroite), 0u);
 }
 
 } // namespace
