@@ -106,6 +106,59 @@ void boutaffiches() {
     }
 }
 
+// The mark's face: Arial bold, as large as the free part of the column holds its "*"; found once.
+static HFONT policeetoile(int h) {
+    return CreateFontA(-h, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, "Arial");
+}
+
+// The "*" glyph's ink box in the face selected into dc, and the face's ascent.
+static bool encreetoile(HDC dc, GLYPHMETRICS *gm, int *ascent) {
+    const MAT2 identite = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    TEXTMETRICA tm;
+    if (GetGlyphOutlineA(dc, '*', GGO_METRICS, gm, 0, nullptr, &identite) == GDI_ERROR || !GetTextMetricsA(dc, &tm))
+        return false;
+    *ascent = tm.tmAscent;
+    return true;
+}
+
+void marquegrilleenjeu(HDC dc) {
+    if (_grinombre <= 1 || _grillenjeu < 1 || _grillenjeu > 5) return;
+    short x1, y1, x2, y2;
+    boiteetoile(_grillenjeu, &x1, &y1, &x2, &y2);
+    // The "*" of a text face stands high in its line and is small: its ink is measured and centred in the
+    // box instead, at the largest size that fits.
+    static int hauteur = 0;
+    HFONT f = nullptr;
+    GLYPHMETRICS gm;
+    int ascent = 0;
+    for (int h = hauteur ? hauteur : 3 * (y2 - y1) / 2; h >= 6 && !f; h--) {
+        f = policeetoile(h);
+        HGDIOBJ avant = SelectObject(dc, f);
+        bool tient = encreetoile(dc, &gm, &ascent) && (int)gm.gmBlackBoxX <= x2 - x1 && (int)gm.gmBlackBoxY <= y2 - y1;
+        SelectObject(dc, avant);
+        if (tient) {
+            hauteur = h;
+        } else {
+            DeleteObject(f);
+            f = nullptr;
+        }
+    }
+    if (!f) return;
+    HGDIOBJ avant = SelectObject(dc, f);
+    UINT alignement = SetTextAlign(dc, TA_LEFT | TA_TOP);
+    int fond = SetBkMode(dc, TRANSPARENT);
+    COLORREF couleur = SetTextColor(dc, 0xff0000);
+    int x = x1 + (x2 - x1 - (int)gm.gmBlackBoxX) / 2 - gm.gmptGlyphOrigin.x;
+    int y = y1 + (y2 - y1 - (int)gm.gmBlackBoxY) / 2 - (ascent - gm.gmptGlyphOrigin.y);
+    TextOutA(dc, x, y, "*", 1);
+    SetTextColor(dc, couleur);
+    SetBkMode(dc, fond);
+    SetTextAlign(dc, alignement);
+    SelectObject(dc, avant);
+    DeleteObject(f);
+}
+
 void killpoliceboutons() {
     if (!_policeboutons) return;
     // A font is deleted only once no control holds it.

@@ -308,8 +308,8 @@ void colonnejeu() {
     _grilleram[0].libgriniveaubis(niveau, 11, 0);
     texte.set("Niv.", niveau.text);
     dev.ecripixab((short)(_gr6x + 5), _gr6y, texte.text, 1);
-    dev.ecripixab((short)(_gr6x + 26), (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou)), "*", 1);
     _mapolice.enduse();
+    marquegrilleenjeu(dev.hdc);
 }
 
 void peinture(HWND window) {

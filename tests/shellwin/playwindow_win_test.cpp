@@ -1,5 +1,6 @@
 // Tests under Wine of what the play window shows, read back from its pixels on the real window procedure: the
-// buttons' labels, the chronometer's text and the scroll arrows near the screen's edge.
+// buttons' labels, the chronometer's text, the mark of the grid in play and the scroll arrows near the
+// screen's edge.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "shell/buttons.h"
 #include "shell/chronos.h"
 #include "shell/commands.h"
+#include "shell/playcontroller.h"
 #include "shell/userparams.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/gamewindow.h"
@@ -137,16 +139,17 @@ std::string boite(const RECT& r) {
 }
 
 // The game started on a parameter file of the given text, its first paint done, the scroll-arrow help
-// already seen.
+// already seen. Each test has a file of its own: the tests run side by side in one folder.
 struct PlayWindow : GameWindow {
-    static constexpr const char* parametres = "playwindow.TXT";
+    std::string parametres = std::string("playwindow-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".TXT";
     void startwith(const char* texte) {
-        FILE* f = std::fopen(parametres, "w");
+        FILE* f = std::fopen(parametres.c_str(), "w");
         ASSERT_TRUE(f);
         std::fputs(texte, f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        lance(SW_SHOW, parametres);
+        lance(SW_SHOW, parametres.c_str());
         _flechaide = 0;
         UpdateWindow(main);
         pompe();
@@ -154,7 +157,7 @@ struct PlayWindow : GameWindow {
     }
     void TearDown() override {
         GameWindow::TearDown();
-        DeleteFileA(parametres);
+        DeleteFileA(parametres.c_str());
     }
     // A press and release of the left button at a client point.
     void clic(POINT p) {
@@ -402,6 +405,56 @@ TEST_F(PlayWindow, TheChronometerShowsTheWholeTimeOnOneLine) {
     EXPECT_EQ(GetObjectType(etroite), (DWORD)OBJ_FONT);
     DestroyWindow(main);
     EXPECT_EQ(GetObjectType(etroite), 0u);
+}
+
+// The mark's blue ink right of each grid button, up to the column's edge: the pixels of that colour in the
+// button's rows, from its right edge to the first point the window does not show.
+struct Marque {
+    int n = 0;
+    RECT box = {0, 0, 0, 0};
+};
+Marque marquebouton(const Pixels& e, HWND bouton) {
+    const COLORREF kbleu = RGB(0, 0, 255);
+    RECT r = rectclient(bouton);
+    Marque m;
+    m.box = RECT{e.w, e.h, 0, 0};
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.right; x < e.w && e.at(x, y) != RGB(0, 0, 0) ; x++) {
+            if (e.at(x, y) != kbleu) continue;
+            m.n++;
+            if (x < m.box.left) m.box.left = x;
+            if (y < m.box.top) m.box.top = y;
+            if (x >= m.box.right) m.box.right = x + 1;
+            if (y >= m.box.bottom) m.box.bottom = y + 1;
+        }
+    return m;
+}
+
+TEST_F(PlayWindow, TheGridInPlayIsMarkedBesideItsButtonInAStarThePlayerCanSee) {
+    startwith("ver=3.3\ngri=3\n");
+    ASSERT_EQ(_grillenjeu, 3);
+    _demandeouinon = [](const char*) -> byte { return 1; };
+    HWND* boutons[5] = {&_hbtgriun, &_hbtgrideux, &_hbtgritrois, &_hbtgriquat, &_hbtgricinq};
+    for (short enjeu : {3, 1, 5}) {
+        SCOPED_TRACE("grid " + std::to_string(enjeu));
+        if (enjeu != _grillenjeu) commande(enjeu == 1 ? cm_griun : cm_gricinq);
+        ASSERT_EQ(_grillenjeu, enjeu);
+        Pixels e(main);
+        for (short n = 1; n <= 5; n++) {
+            Marque m = marquebouton(e, *boutons[n - 1]);
+            if (n != enjeu) {
+                EXPECT_EQ(m.n, 0) << "beside Gr" << n;
+                continue;
+            }
+            // A star, not a speck: at least 6 px across and up, well inside its button's rows.
+            EXPECT_GE(m.n, 15);
+            EXPECT_GE(m.box.right - m.box.left, 6) << boite(m.box);
+            EXPECT_GE(m.box.bottom - m.box.top, 6) << boite(m.box);
+            RECT r = rectclient(*boutons[n - 1]);
+            EXPECT_GE(m.box.top, r.top + 2) << boite(m.box);
+            EXPECT_LE(m.box.bottom, r.bottom - 2) << boite(m.box);
+        }
+    }
 }
 
 } // namespace
