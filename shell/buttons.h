@@ -66,27 +66,3 @@ void boutonlaisser(); // a command ends
 void tracegrosbouton(const char *texte);
 void signalebouton(short n, const char *texte);
 void signalebouton(short n, const char *texte, const char *texte2);
-
-#ifdef _WIN32
-typedef struct HWND__ *HWND;
-typedef struct HINSTANCE__ *HINSTANCE;
-extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
-    _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,
-    _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave,
-    _hboutquit, _hboutregprec, _hboutregsui, _hboutfinregle;
-
-typedef struct HFONT__ *HFONT;
-// The push buttons' font, made with the column and deleted with the main window.
-extern HFONT _policeboutons;
-
-HWND creabouton(int id, const char *texte, short x, short y, short w, short h);
-HWND creastatic(int id, const char *texte, short x, short y, short w, short h);
-void createwinboutons(HINSTANCE instance, int showcmd);
-void showwinboutons(int cmd);
-void boutaffiches();
-// The mark of the grid in play beside its grid button, drawn on the column's background.
-struct HDC__;
-void marquegrilleenjeu(HDC__ *dc);
-// The main window is going: the buttons give up their font, which is deleted.
-void killpoliceboutons();
-#endif

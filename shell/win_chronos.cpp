@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "foundation/gstring.h"
-#include "shell/buttons.h"
 #include "shell/chronos.h"
+#include "shell/platform.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_chronos.h"
 
 // The control writes in the standard GUI face. A time too wide for its 48 px (from 10 hours on, "12h 05mn"
 // wrapped and only "12h" showed) is written in Arial at the same height, narrowed as little as the text

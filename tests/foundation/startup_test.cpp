@@ -230,6 +230,9 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
     writefile("startup_prog.bin", program);
     writefile("startup_copy.bin", program);
     writefile(dir + "/startup_copy.bin", program);
+    // A true copy whose name holds a colon: on Windows "c:name" is a drive's current folder, so the name
+    // rule alone must refuse it, not a missing file.
+    writefile("c:startup_copy.bin", program);
     writefile("startup_lf.bin", std::string("MZ line1  \nline2\n\0tail", 22));
     writefile("startup_trim.bin", std::string("MZ line1\r\nline2\r\n\0tail", 22));
     writefile("startup_longer.bin", program + "x");
@@ -256,7 +259,7 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
         {"startup_guard_dir/startup_copy.bin", 0},
         {"./startup_copy.bin", 0},
         {"startup_guard_dir\\startup_copy.bin", 0},
-        {"c:startup_copy.bin", 0},
+        {"c:startup_copy.bin", 0},  // exists here, with the program's content
         {"startup_copy.bin.", 0},
         {"startup_copy.bin ", 0},
         {"", 0},
@@ -264,6 +267,7 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
     for (const Case& c : cases) EXPECT_EQ(killexeadmis(c.cible, "startup_prog.bin", "startup_prog.bin"), c.admis) << c.cible;
 
     EXPECT_EQ(fichiersegaux("startup_copy.bin", "startup_prog.bin"), 1);
+    EXPECT_EQ(fichiersegaux("c:startup_copy.bin", "startup_prog.bin"), 1);
     EXPECT_EQ(fichiersegaux("startup_absent.bin", "startup_prog.bin"), 0);
     // Larger than one read block, differing only in the last byte.
     std::string big(20000, 'b');
@@ -273,7 +277,7 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
     EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big2.bin"), 0);
     EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big1.bin"), 1);
 
-    for (const char* f : {"startup_prog.bin", "startup_copy.bin", "startup_lf.bin", "startup_trim.bin",
+    for (const char* f : {"startup_prog.bin", "startup_copy.bin", "c:startup_copy.bin", "startup_lf.bin", "startup_trim.bin",
                           "startup_longer.bin", "startup_shorter.bin", "startup_changed.bin", "startup_big1.bin",
                           "startup_big2.bin"})
         std::remove(f);

@@ -182,14 +182,19 @@ void attendtaille(disposition& d) {
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
 }
 
-// Starts the game and waits for its main window laid out for grid n at cell size px.
-void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
-    demarre(montre);
+// The game just started: its main window laid out for grid n at cell size px, and the button column shown.
+void attendjeu(disposition& d, short n, short px, const char* etat = "") {
     attendprincipale(kattente);
     d.charge(n, px, etat);
     attendtaille(d);
     verifie(attend([&] { return legende() != nullptr && IsWindowVisible(legende()); }, kattente),
             "the button column is shown");
+}
+
+// Starts the game and waits for its main window laid out for grid n at cell size px.
+void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
+    demarre(montre);
+    attendjeu(d, n, px, etat);
 }
 
 // The game started from a folder without parameter file: grid 1 at 40 px.
@@ -371,7 +376,7 @@ unsigned long long empreintegrille() {
 }
 
 // The same read twice in a row, the pointer away: the window is not being painted.
-unsigned long long empreintestable(unsigned long long (*lire)()) {
+template <class F> unsigned long long empreintestable(F lire) {
     ecarte();
     unsigned long long e = 0, avant = 1;
     attend([&] {
@@ -419,7 +424,7 @@ void premierdepart(const contexte& ctx) {
     }, kattente);
     verifie(eclaboussurevue, "the splash is shown in its light blue");
     disposition d;
-    lance(d, 1, 40);
+    attendjeu(d, 1, 40);
     DWORD montree = GetTickCount();
     verifie(d.nom() == "1251-1", "grid 1 of the game is 1251-1");
     verifie(attend([] { return !IsWindowVisible(eclaboussure()); }, kattente), "the splash is hidden by the first paint");
@@ -647,13 +652,18 @@ void tailles(const contexte& ctx) {
     }
 }
 
-// A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
-void defilement(const contexte& ctx) {
+// The game started on grid 5 at 70 px, larger than the screen, and laid out.
+void grandegrille(const contexte& ctx, disposition& d) {
     std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
     prepare(ctx.programme, ctx.travail + "\\game", &param);
-    disposition d;
     lance(d, 5, 70);
     attendgrille(d);
+}
+
+// A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
+void defilement(const contexte& ctx) {
+    disposition d;
+    grandegrille(ctx, d);
     verifie(unefleche(d), "grid 5 at 70 px passes the screen and has scroll arrows");
     // Each active arrow in turn: the grid moves by one cell where the layout says.
     const short commandes[4] = {3, 2, 4, 5};
@@ -817,10 +827,10 @@ void langues(const contexte& ctx) {
     }
 }
 
-// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
-void resolution(const contexte& ctx) {
+// Grid 1 of a first start filled by clicks with the grid tool's solution, no box coming before the click on its
+// last empty cell, which is returned.
+short resoutparclics(const contexte& ctx, disposition& d) {
     std::map<std::string, short> sol = solution(ctx, "1251-1");
-    disposition d;
     premierjeu(ctx, d);
     verifie((int)sol.size() == d.nbcases(), "the grid tool gives a value for each of the " + vi(d.nbcases()) + " cells");
     short derniere = 0;
@@ -839,6 +849,13 @@ void resolution(const contexte& ctx) {
     verifie(sansboite(), "no solved box before the last cell");
     valeur(sol[d.g().nomcase(derniere)]);
     cliccase(d, derniere);
+    return derniere;
+}
+
+// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
+void resolution(const contexte& ctx) {
+    disposition d;
+    resoutparclics(ctx, d);
     HWND boite = attendboite(kattente);
     verifie(boite != nullptr, "the solved grid is announced");
     std::string t = texteboite(boite);
@@ -862,6 +879,83 @@ void resolution(const contexte& ctx) {
     verifie(secondes(arret) >= 0, "the chronometer shows the solving time (\"" + arret + "\")");
     verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
             "the chronometer stands still once the grid is solved (\"" + arret + "\", then \"" + textefenetre(chrono()) + "\")");
+}
+
+// A value saved and found again at the next start, erased, then three values placed elsewhere: each undo
+// takes one step back, the fourth brings the loaded value back as it was shown; four redos go forward again.
+void annulechargee(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c0 = place(d, premiere(d, false));
+    appuie(bo_save);
+    reponds(IDYES);
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 1).empty(); }, kattente), "the file is saved");
+    ferme();
+    demarre(SW_SHOWNORMAL);
+    attendprincipale(kattente);
+    d.charge(1, 40, etatsauve(fichier, 1).c_str());
+    attendgrille(d);
+    verifie(attendencre(d, c0, kjoue, true), "the saved value shows in cell " + vi(c0) + " after the start");
+    auto lue = [&] { return empreintecase(d, c0); };
+    const unsigned long long chargee = empreintestable(lue);
+    valeur(0);
+    cliccase(d, c0);
+    verifie(attendencre(d, c0, kjoue, false), "the eraser empties the loaded cell " + vi(c0));
+    d.g().setcaseval(c0, 0);
+    short cs[3];
+    for (int i = 0; i < 3; i++) cs[i] = place(d, premiere(d, false, i ? cs[i - 1] : c0));
+    // The grid after k undos: the last k of the three placements gone, and from the fourth the loaded value back.
+    auto montre = [&](int k) {
+        return attend([&] {
+            litecran();
+            for (int i = 0; i < 3; i++)
+                if ((encre(d, cs[i], kjoue) >= 6) != (i < 3 - k)) return false;
+            return (encre(d, c0, kjoue) >= 6) == (k == 4);
+        }, kattente);
+    };
+    for (int k = 1; k <= 4; k++) {
+        appuie(bo_defaire);
+        verifie(montre(k), "undo " + vi(k) + " of 4 shows the grid as it was " + vi(k) + " moves before");
+    }
+    verifie(empreintestable(lue) == chargee,
+            "the loaded value is back in cell " + vi(c0) + " as it was shown at the start");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+    for (int k = 3; k >= 0; k--) {
+        appuie(bo_faire);
+        verifie(montre(k), "redo " + vi(4 - k) + " of 4 shows the grid as it was " + vi(k) + " moves before the end");
+    }
+}
+
+// Grid 1 solved by clicks, then its last value undone: the chronometer runs again. Redone: the grid is
+// announced once more, in one box, and its chronometer stands still.
+void refaitresout(const contexte& ctx) {
+    disposition d;
+    short derniere = resoutparclics(ctx, d);
+    std::string t = reponds(IDOK);
+    verifie(t == message(5, "1"), "the click that completes grid 1 announces it (\"" + t + "\")");
+    std::string arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once the grid is solved (\"" + arret + "\")");
+
+    appuie(bo_defaire);
+    verifie(attendencre(d, derniere, kjoue, false), "undo empties the last cell " + vi(derniere));
+    verifie(attend([&] { return textefenetre(chrono()) != arret; }, 3000),
+            "the chronometer runs again once an undo opens the solved grid (it stays at \"" + arret + "\")");
+    verifie(sansboite(), "the undo announces nothing");
+
+    appuie(bo_faire);
+    HWND boite = attendboite(kattente);
+    verifie(boite != nullptr, "the redo that completes the grid announces it");
+    t = texteboite(boite);
+    verifie(t == message(5, "1"), "the box of the redo names grid 1 (it says \"" + t + "\")");
+    verifie(attendencre(d, derniere, kjoue, true), "the redo shows the last value again in cell " + vi(derniere));
+    repond(boite, IDOK);
+    verifie(!attend([&] { return fenetrejeu("#32770") != nullptr; }, 1500), "the redo announces the grid once");
+    arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once a redo has solved the grid (\"" + arret + "\", then \"" +
+                textefenetre(chrono()) + "\")");
 }
 
 // Progress saved, the game closed through "X" and started again: values, marks, time, language and window
@@ -1005,6 +1099,50 @@ void fenetresmontrees(const contexte& ctx) {
     verifie(echecs.empty(), "started" + echecs);
 }
 
+// Started as "start /min" starts it: the splash leaves the screen with the start, the minimised game shows
+// its title, and a double click on that title brings it back to play.
+void departreduit(const contexte& ctx) {
+    prepare(ctx.programme, ctx.travail + "\\game", nullptr);
+    demarre(SW_SHOWMINNOACTIVE);
+    verifie(attend([] { return (_jeu.principale = fenetrejeu("DemoRIVU", "Hexapuzzle91")) != nullptr; }, kattente),
+            "the main window exists");
+    verifie(attend([] { return IsIconic(_jeu.principale) != 0; }, kattente), "the game starts minimised");
+    // The splash's light blue, where the splash stood.
+    HWND e = eclaboussure();
+    verifie(e != nullptr, "the splash window was made");
+    RECT s;
+    GetWindowRect(e, &s);
+    int bleu = 0;
+    bool partie = attend([&] {
+        litecran();
+        return (bleu = compterect(s.left, s.top, s.right, s.bottom, keclaboussure)) == 0;
+    }, kattente);
+    verifie(partie, "the splash leaves the screen once the game has started (" + vi(bleu) + " px of its light blue stay)");
+    // The minimised window's title: drawn where the window stands, not left as the bare screen.
+    RECT t;
+    GetWindowRect(_jeu.principale, &t);
+    const int aire = (t.right - t.left) * (t.bottom - t.top);
+    int nu = 0;
+    bool titre = attend([&] {
+        litecran();
+        nu = compterect(t.left, t.top, t.right, t.bottom, kbureau);
+        return aire > 0 && nu < aire / 4;
+    }, kattente);
+    verifie(titre, "the minimised game shows its title at " + vi(t.left) + "," + vi(t.top) + " (" + vi(nu) + " of " +
+                       vi(aire) + " px are the bare screen)");
+    // A double click on the title, left of its buttons, as a player brings a window back.
+    POINT p = {t.left + (t.right - t.left) / 4, (t.top + t.bottom) / 2};
+    clic(p.x, p.y);
+    clic(p.x, p.y);
+    verifie(attend([] { return !IsIconic(_jeu.principale); }, kattente),
+            "a double click on the minimised game's title brings it back");
+    disposition d;
+    d.charge(1, 40);
+    attendgrille(d);
+    place(d, premiere(d, false));
+    ferme();
+}
+
 // A parameter file of each hostile kind: the game starts, stays on the screen, plays and closes.
 std::string hostile(int genre) {
     std::string t;
@@ -1110,6 +1248,126 @@ void fichiershostiles(const contexte& ctx) {
         }
     }
     verifie(echecs.empty(), "hostile files that failed:" + echecs);
+}
+
+// ---- the play of each grid kept for the run ----
+
+// Blue near the six pencil-mark slots of a cell, on a fresh read of the screen: 0 for the borders alone.
+struct bleumarques {
+    int fond[7] = {0};
+    void mesure(const disposition& d, short c) {
+        litecran();
+        for (short v = 1; v <= 6; v++) fond[v] = encremarque(d, c, v);
+    }
+    // All six marks drawn (toutes), or none.
+    bool vues(const disposition& d, short c, bool toutes) const {
+        litecran();
+        for (short v = 1; v <= 6; v++) {
+            int n = encremarque(d, c, v);
+            if (toutes ? n < fond[v] + 3 : n != fond[v]) return false;
+        }
+        return true;
+    }
+};
+
+// The six pencil marks put in an empty cell without marks by a right click, and seen; the blue of its
+// borders alone measured first.
+void marquetout(const disposition& d, short c, bleumarques& bleu) {
+    survole(d, c);
+    bleu.mesure(d, c);
+    cliccase(d, c, true);
+    verifie(attend([&] { return bleu.vues(d, c, true); }, kattente),
+            "a right click on cell " + vi(c) + " shows its six pencil marks");
+}
+
+// "Gr" button n answered Yes after the question of its kind; the model laid out for grid n.
+void chargegrille(disposition& d, short n, short enjeu) {
+    appuie(bo_griun + n - 1);
+    std::string t = reponds(IDYES);
+    std::string attendu = message(n == enjeu ? 1 : 4, vi(n).c_str());
+    verifie(t == attendu, "\"Gr" + vi(n) + "\" asks \"" + attendu + "\" (it asks \"" + t + "\")");
+    d.charge(n, 40);
+    attendgrille(d);
+}
+
+// Values and marks played on grid 1 without saving, a look at grid 2 and back: grid 1 shows as it was left,
+// its undo history with it; "S" saves both grids' play; the quit question still warns of what is unsaved.
+void grillelaissee(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short v1 = d.valeur(c1);
+    short c2 = place(d, premiere(d, false, c1));
+    short v2 = d.valeur(c2);
+    short c4 = premiere(d, false, c2);
+    bleumarques bleu;
+    marquetout(d, c4, bleu);
+
+    chargegrille(d, 2, 1);
+    short a = 0;
+    for (short c = premiere(d, false); c > 0 && !a; c = premiere(d, false, c))
+        if (visible(d, c)) a = c;
+    verifie(a != 0, "grid 2 shows an empty cell");
+    place(d, a);
+    short va = d.valeur(a);
+
+    chargegrille(d, 1, 2);
+    verifie(attendencre(d, c1, kjoue, true) && attendencre(d, c2, kjoue, true),
+            "back on grid 1, its values in cells " + vi(c1) + " and " + vi(c2) + " show as they were left");
+    verifie(attend([&] { return bleu.vues(d, c4, true); }, kattente),
+            "back on grid 1, the pencil marks of cell " + vi(c4) + " show as they were left");
+    // The history came back with the grid: "<" takes the last placement back, ">" puts it again.
+    appuie(bo_defaire);
+    verifie(attendencre(d, c2, kjoue, false) && attendencre(d, c1, kjoue, true),
+            "undo on grid 1 empties cell " + vi(c2) + ", its last placement before grid 2");
+    appuie(bo_faire);
+    verifie(attendencre(d, c2, kjoue, true), "redo places value " + vi(v2) + " in cell " + vi(c2) + " again");
+
+    appuie(bo_save);
+    reponds(IDYES);
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 2).empty(); }, kattente),
+            "\"S\" on grid 1 writes the play of grid 2 as well");
+    {
+        disposition lu;
+        lu.charge(2, 40, etatsauve(fichier, 2).c_str());
+        verifie(lu.valeur(a) == va, "the file holds value " + vi(va) + " in cell " + vi(a) + " of grid 2");
+        lu.charge(1, 40, etatsauve(fichier, 1).c_str());
+        verifie(lu.valeur(c1) == v1 && lu.valeur(c2) == v2 && lu.g().celltable[c4].possuser == 63,
+                "the file holds grid 1 as it is shown");
+    }
+    appuie(bo_quit);
+    std::string t = reponds(IDNO);
+    verifie(t == message(7), "the quit question warns of what is not saved (\"" + t + "\")");
+}
+
+// "Reload grid 1?" answered Yes: with nothing saved the grid shows its givens alone; once saved, what was
+// saved, without what was played since.
+void rechargement(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c1 = place(d, premiere(d, false));
+    short c4 = premiere(d, false, c1);
+    bleumarques bleu;
+    marquetout(d, c4, bleu);
+
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, false), "the reload with nothing saved empties cell " + vi(c1));
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload with nothing saved takes the pencil marks of cell " + vi(c4) + " away");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+
+    place(d, c1);
+    appuie(bo_save);
+    reponds(IDYES);
+    verifie(attend([] { return !etatsauve(lit(fichierparam()), 1).empty(); }, kattente), "\"S\" saves grid 1");
+    short c2 = place(d, premiere(d, false, c4));
+    marquetout(d, c4, bleu);
+    chargegrille(d, 1, 1);
+    verifie(attendencre(d, c1, kjoue, true), "the reload shows the saved value in cell " + vi(c1));
+    verifie(attendencre(d, c2, kjoue, false), "the reload empties cell " + vi(c2) + ", played after the save");
+    verifie(attend([&] { return bleu.vues(d, c4, false); }, kattente),
+            "the reload takes away the pencil marks of cell " + vi(c4) + ", put after the save");
 }
 
 // ---- what the column and the scroll arrows show: labels, the chronometer, the grid mark, arrows apart ----
@@ -1232,14 +1490,6 @@ void etiquettes(const contexte& ctx) {
     ferme();
 }
 
-// Grid n loaded by its button, answered Yes, and laid out.
-void chargegrille(disposition& d, short n) {
-    appuie(bo_griun + n - 1);
-    reponds(IDYES);
-    d.charge(n, d.taille);
-    attendgrille(d);
-}
-
 // Each grid's saved time, at a whole minute, differs from another's by its minutes or its first hour digit
 // only: the chronometer's pixels differ too only when the whole text shows (a wrapped one showed its hours).
 void chronometreentier(const contexte& ctx) {
@@ -1255,14 +1505,24 @@ void chronometreentier(const contexte& ctx) {
     lance(d, 1, 40);
     attendgrille(d);
     unsigned long long vus[6] = {0};
+    std::string avant;
     for (const auto& t : temps) {
-        if (t.grille != 1) chargegrille(d, t.grille);
-        verifie(attend([&] { return textefenetre(chrono()).find("mn") != std::string::npos; }, kattente),
-                "the chronometer of grid " + vi(t.grille) + " shows its time");
+        if (t.grille != 1) chargegrille(d, t.grille, (short)(t.grille - 1));
+        verifie(attend([&] {
+            std::string lu = textefenetre(chrono());
+            return lu != avant && lu.find("mn") != std::string::npos;
+        }, kattente), "the chronometer of grid " + vi(t.grille) + " shows its time");
+        avant = textefenetre(chrono());
+        // Read until it shows another picture than the grid before, or the time is up: a text that wraps
+        // shows the same hours again.
         RECT r = rectecran(chrono());
-        litstable(r);
-        vus[t.grille] = empreinte(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
-        std::printf("grid %d: the chronometer reads \"%s\"\n", t.grille, textefenetre(chrono()).c_str());
+        auto image = [&] {
+            litstable(r);
+            return empreinte(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+        };
+        vus[t.grille] = image();
+        if (t.grille != 1) attend([&] { return (vus[t.grille] = image()) != vus[t.grille - 1]; }, kattente);
+        std::printf("grid %d: the chronometer reads \"%s\"\n", t.grille, avant.c_str());
     }
     const struct {
         short a, b;
@@ -1282,7 +1542,7 @@ void marquegrille(const contexte& ctx) {
     disposition d;
     premierjeu(ctx, d);
     for (short enjeu : {1, 4}) {
-        if (enjeu != 1) chargegrille(d, enjeu);
+        if (enjeu != 1) chargegrille(d, enjeu, 1);
         RECT colonne = {ecranclient(_xprembou - 10, 0).x, ecranclient(0, 0).y, ecranclient(_xprembou + 40, 0).x,
                         ecranclient(0, _ysuibou).y};
         litstable(colonne);
@@ -1347,11 +1607,8 @@ std::vector<RECT> flecheshorizontales() {
 // left and right arrows show apart, and a click on either, at its middle or at its edge nearest the other,
 // moves the grid its own way.
 void flechesbord(const contexte& ctx) {
-    std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
-    prepare(ctx.programme, ctx.travail + "\\game", &param);
     disposition d;
-    lance(d, 5, 70);
-    attendgrille(d);
+    grandegrille(ctx, d);
     verifie(_manquedroite > 0, "grid 5 at 70 px is wider than the screen");
     // Where the arrows, 2 K tall and 2 k4 wide, k2 in from the view's edges, stood closer than their width.
     int k = (_fenetregriwid + _fenetregrihgt) / 40;
@@ -1374,21 +1631,26 @@ void flechesbord(const contexte& ctx) {
     appuie(bo_gros);
     d.charge(5, 70);
     attendtaille(d);
-    // At offset 0 only the right arrow is on: one step to the right turns the left one on.
-    ecarte();
-    litecran();
-    std::vector<RECT> f = flecheshorizontales();
-    verifie(f.size() == 1, "at the start of the grid the right arrow shows as one red patch, clear of the left one (" +
-                               vi((long)f.size()) + " patches)");
+    // At offset 0 only the right arrow is on: one step to the right turns the left one on. The screen is
+    // read again until the paint that follows the layout has shown them.
+    std::vector<RECT> f;
+    auto rouges = [&](size_t n) {
+        return attend([&] {
+            ecarte();
+            litecran();
+            f = flecheshorizontales();
+            return f.size() == n;
+        }, kattente);
+    };
+    verifie(rouges(1), "at the start of the grid the right arrow shows as one red patch, clear of the left one (" +
+                           vi((long)f.size()) + " patches)");
     clic((f[0].left + f[0].right) / 2, (f[0].top + f[0].bottom) / 2);
     d.defile(3);
     attendtaille(d);
-    ecarte();
-    litecran();
-    f = flecheshorizontales();
+    bool deux = rouges(2);
     std::string vues;
     for (const RECT& r : f) vues += " " + boite(r);
-    verifie(f.size() == 2 && f[0].right < f[1].left, "the left and right arrows show as two red patches apart:" + vues);
+    verifie(deux && f[0].right < f[1].left, "the left and right arrows show as two red patches apart:" + vues);
     const RECT g = f[0], dr = f[1];
     const struct {
         POINT p;
@@ -1421,8 +1683,13 @@ const scenario _scenarios[] = {
     {"Languages", langues},
     {"Solve", resolution},
     {"SaveAndRestore", sauvegarde},
+    {"UndoBringsBackALoadedValue", annulechargee},
+    {"RedoSolves", refaitresout},
     {"StartMaximisedMinimised", fenetresmontrees},
+    {"StartMinimised", departreduit},
     {"HostileParameterFiles", fichiershostiles},
+    {"GridLeftAndBack", grillelaissee},
+    {"ReloadGridInPlay", rechargement},
     {"ButtonLabels", etiquettes},
     {"ChronometerShowsTheWholeTime", chronometreentier},
     {"GridInPlayMark", marquegrille},

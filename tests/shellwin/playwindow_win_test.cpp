@@ -14,8 +14,11 @@
 #include "shell/buttons.h"
 #include "shell/chronos.h"
 #include "shell/commands.h"
+#include "shell/platform.h"
 #include "shell/playcontroller.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_chronos.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/gamewindow.h"
 #include "tests/win/memorysurface.h"
@@ -229,27 +232,9 @@ TEST_F(PlayWindow, NearTheScreensEdgeEachScrollArrowKeepsItsOwnAreaAndMovesTheGr
     }
 }
 
-// The ink of a button's label as the button shows it: its dark pixels inside the 3D edge, 1 for ink.
-std::vector<int> encrelabel(HWND bouton) {
-    UpdateWindow(bouton);
-    RECT c;
-    GetClientRect(bouton, &c);
-    Surface s(c.right, c.bottom, RGB(255, 255, 255));
-    HDC dc = GetDC(bouton);
-    BitBlt(s.dc, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(bouton, dc);
-    const int bord = GetSystemMetrics(SM_CXEDGE);
-    std::vector<int> encre;
-    for (int y = bord; y < c.bottom - bord; y++)
-        for (int x = bord; x < c.right - bord; x++) {
-            COLORREF p = s.at(x, y);
-            encre.push_back(GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128);
-        }
-    return encre;
-}
-
-// The ink of a control's text as it shows: its dark pixels inside the client area.
-std::vector<int> encretexte(HWND controle) {
+// The dark pixels of a control as it shows, 1 for ink, inside a margin: for a button's label its 3D edge,
+// for a text control none.
+std::vector<int> encrecontrole(HWND controle, int marge) {
     UpdateWindow(controle);
     RECT c;
     GetClientRect(controle, &c);
@@ -258,13 +243,17 @@ std::vector<int> encretexte(HWND controle) {
     BitBlt(s.dc, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
     ReleaseDC(controle, dc);
     std::vector<int> encre;
-    for (int y = 0; y < c.bottom; y++)
-        for (int x = 0; x < c.right; x++) {
+    for (int y = marge; y < c.bottom - marge; y++)
+        for (int x = marge; x < c.right - marge; x++) {
             COLORREF p = s.at(x, y);
             encre.push_back(GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128);
         }
     return encre;
 }
+
+std::vector<int> encrelabel(HWND bouton) { return encrecontrole(bouton, GetSystemMetrics(SM_CXEDGE)); }
+
+std::vector<int> encretexte(HWND controle) { return encrecontrole(controle, 0); }
 
 int somme(const std::vector<int>& v) {
     int n = 0;
