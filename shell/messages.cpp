@@ -41,6 +41,7 @@ const piecesmsg piecesmsgs[] = {
     {ms_info5, lit_msg10en, &lit_msg10en_count, "BLL", lit_msg10fr, &lit_msg10fr_count, "BLBL"},
     {ms_info3, lit_msg11en, &lit_msg11en_count, "L", lit_msg11fr, &lit_msg11fr_count, "LL"},
     {ms_info2, lit_msg12en, &lit_msg12en_count, "LL", lit_msg12fr, &lit_msg12fr_count, "LL"},
+    {ms_dossierinterdit, lit_msg15en, &lit_msg15en_count, "L", lit_msg15fr, &lit_msg15fr_count, "BL"},
 };
 
 }  // namespace
