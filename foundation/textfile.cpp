@@ -198,7 +198,7 @@ char* heaplinput(FILE* handle, byte* eof)
 }
 
 lecteurfichier::lecteurfichier(const char* path, int bloc, int total)
-    : fichier(path != nullptr ? fopen(path, "rb") : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
+    : fichier(path != nullptr ? ouvrelecture(path) : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
       taille(bloc > 0 ? bloc : 1), pos(0), fin(0), reste(total > 0 ? total : 0), travail(new char[125]),
       place(125)
 {

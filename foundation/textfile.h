@@ -85,6 +85,9 @@ byte closeremplace(FILE* handle, const char* temp, const char* path, byte writte
 // "wb" on a file created at path, only when nothing stands there: never an existing file, never through a
 // link. Null otherwise, with *pris = 1 when the name is taken.
 FILE* creenouveau(const char* path, byte* pris);
+// "rb" on the file at path for lecteurfichier; null when it does not open. Natively, a test can make the
+// reads of such a file fail part-way (nat_textfile.h).
+FILE* ouvrelecture(const char* path);
 byte remplacefi(const char* from, const char* to);                  // from replaces to at once; 1 on success
 byte synchrofi(FILE* handle);                                       // buffers flushed to disk; 1 on success
 
