@@ -34,6 +34,7 @@ byte _dossierinterdit = 0;
 
 gstring _winboxident;
 void* _winboxhwnd = nullptr;
+unsigned short _winboxlangue = 0;
 
 paralivo _procused;
 

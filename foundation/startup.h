@@ -34,6 +34,8 @@ extern byte _dossierinterdit;
 // Message boxes: caption (set from _ceprog at the first box) and owner (never set: no owner).
 extern gstring _winboxident;
 extern void* _winboxhwnd;
+// Language of the boxes' own buttons (Yes, No, OK, Cancel) as a Windows language id; 0: the system's.
+extern unsigned short _winboxlangue;
 
 // Calls of the library's start-up steps, as name=count lines.
 extern paralivo _procused;

@@ -132,7 +132,14 @@ void getsizecran() {
 namespace {
 int boite(const char* text, unsigned int style) {
     winboxaqui();
-    return MessageBoxA((HWND)_winboxhwnd, text ? text : "", _winboxident.text, style);
+    const char* t = text ? text : "";
+    // MessageBoxExA gives the buttons the program's language rather than the system's; where the system
+    // cannot, the call fails and the plain box stands in.
+    if (_winboxlangue) {
+        int r = MessageBoxExA((HWND)_winboxhwnd, t, _winboxident.text, style, _winboxlangue);
+        if (r) return r;
+    }
+    return MessageBoxA((HWND)_winboxhwnd, t, _winboxident.text, style);
 }
 }  // namespace
 

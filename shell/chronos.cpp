@@ -9,6 +9,7 @@
 
 durelapsed _resolutime[6];
 short _chronopauses = 0;
+byte _pauseicone = 0;
 
 // The chronometer slots that exist: at most the five grids the array holds.
 static short chronosutiles() { return _grinombre < 5 ? _grinombre : 5; }
@@ -39,6 +40,12 @@ void chronometrer(char run) {
 
 void chronorelance() {
     if (_avechrono) metchronos(1);
+}
+
+void pauseicone(byte reduite) {
+    if (reduite == _pauseicone) return;
+    _pauseicone = reduite;
+    chronometrer(reduite ? 0 : 1);
 }
 
 void chronotexte(gstring& out) {

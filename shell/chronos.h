@@ -21,6 +21,12 @@ void chronometrer(char run);
 // solved grid; no pause is ended. Nothing when chronometers are off.
 void chronorelance();
 
+// The main window is minimised: it holds one pause of its own until it stands again.
+extern byte _pauseicone;
+// The main window minimised (1) or standing again (0): a minimised game is not played, so minimising opens
+// one pause and standing again ends it; a second report of the same state changes nothing.
+void pauseicone(byte reduite);
+
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
 void chronotexte(gstring& out);
 // When the text to show differs from last (ASCII case ignored), it is handed to ecrire; last takes it only

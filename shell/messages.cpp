@@ -3,12 +3,17 @@
 
 #include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "foundation/startup.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
 #include "shell/appstate.h"
 #include "stored_literals.h"
 
 namespace {
+
+// Windows language ids of the boxes' buttons: French (France) and English (United States).
+const unsigned short kLangueFrancais = 0x040c;
+const unsigned short kLangueAnglais = 0x0409;
 
 // Stands for the grid number in the solved-grid announcement.
 const char placeholder[] = "zukv";
@@ -119,3 +124,5 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         break;
     }
 }
+
+void langueboites() { _winboxlangue = _globish == 1 ? kLangueAnglais : kLangueFrancais; }

@@ -22,6 +22,10 @@ enum {
     ms_dossierinterdit = 15   // nothing can be saved: no folder but the Windows one
 };
 
+// The boxes' own buttons (Yes, No, OK, Cancel) in the language of the messages: to call whenever _globish
+// changes, and once it is read at start-up.
+void langueboites();
+
 // out = message type with the caller's arguments a and b ("" when unused); a type that names no message
 // gives "".
 // The pieces stored scrambled are unscrambled as the message is built, in the language _globish has then.

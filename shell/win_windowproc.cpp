@@ -91,8 +91,9 @@ void fermeturegardee(HWND window) {
 }
 
 // Minimised, the window is the system's icon: no splash is left over from the start, and no region cuts
-// the icon's title away (the next paint shapes the window again).
+// the icon's title away (the next paint shapes the window again). A minimised game is not played.
 void reduite(HWND window) {
+    pauseicone(1);
     if (_visiblune) {
         ShowWindow(_fenetredem, SW_HIDE);
         _visiblune = 0;
@@ -203,6 +204,7 @@ void commande(HWND window, short id) {
     case cm_griun: _mgridraw = grillecharger(window, 1, "", 1); break;
     case cm_rosbif:
         _globish = 1 - _globish;
+        langueboites();
         chronometrer(0);
         winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), sb_information);
         chronometrer(1);
@@ -497,7 +499,13 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
     case WM_SIZE:
-        if (quelle == fe_principale && wparam == SIZE_MINIMIZED) reduite(window);
+        if (quelle == fe_principale) {
+            // Only the window's own states: SIZE_MAXSHOW and SIZE_MAXHIDE tell of other windows.
+            if (wparam == SIZE_MINIMIZED)
+                reduite(window);
+            else if (wparam == SIZE_RESTORED || wparam == SIZE_MAXIMIZED)
+                pauseicone(0);
+        }
         return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOVING:
         // The remembered position is the main window's; the splash moves on its own.

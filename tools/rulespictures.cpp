@@ -667,7 +667,7 @@ void preview(canvas& c, int page, std::map<std::string, std::vector<std::string>
         previewtext(c, {-45, -63, 5, true, false, true, true}, one("rules_caption69", 0));
         previewtext(c, {45, 55, 8, true, false, true, true}, one("rules_subtitle", 0));
     }
-    previewtext(c, {page == 6 ? -70.0 : -80.0, -70, 3.5, true, false, false, true}, one("rules_footer", 0));
+    previewtext(c, {page == 6 ? -70.0 : -80.0, -70, 5, true, false, false, true}, one("rules_footer", 0));
     if (page == 1) return;
     // Body blocks: heading y, upright lines, italic lines, for both blocks; then the closing line.
     struct block {

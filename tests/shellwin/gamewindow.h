@@ -64,7 +64,8 @@ struct GameWindow : ::testing::Test {
         _bonpourcreaboutons = 0;
         _mgridraw = 0;
         _bravo = 0;
-        _chronopauses = 0;   // a test may end with a box or the rules pages still open
+        _chronopauses = 0;   // a test may end with a box or the rules pages still open, or minimised
+        _pauseicone = 0;
         _boutondefaire.clear();
         killfenetrefond();
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));

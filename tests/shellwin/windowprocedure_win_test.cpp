@@ -39,10 +39,11 @@ namespace {
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
 // once, at the first sighting of the first box.
-// A question is answered No when no is set.
+// A question is answered No when no is set. The texts of a question's two buttons are kept, as "Yes/No".
 struct BoxAnswerer {
     static std::set<HWND> seen;
     static std::set<HWND> answered;
+    static std::vector<std::string> buttons;
     static void (*onfirstbox)();
     static bool no;
     UINT_PTR timer = 0;
@@ -50,6 +51,7 @@ struct BoxAnswerer {
     explicit BoxAnswerer(bool answerno = false) {
         seen.clear();
         answered.clear();
+        buttons.clear();
         no = answerno;
         timer = SetTimer(nullptr, 0, 20, tick);
     }
@@ -63,6 +65,7 @@ struct BoxAnswerer {
         if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
         if (!seen.count(w)) {
             seen.insert(w);
+            if (GetDlgItem(w, IDYES)) buttons.push_back(buttontext(w, IDYES) + "/" + buttontext(w, IDNO));
             if (seen.size() == 1 && onfirstbox) onfirstbox();
         } else if (!answered.count(w)) {
             answered.insert(w);
@@ -71,9 +74,15 @@ struct BoxAnswerer {
         return TRUE;
     }
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), visit, 0); }
+    static std::string buttontext(HWND box, int id) {
+        char t[32] = {0};
+        GetDlgItemTextA(box, id, t, sizeof t);
+        return t;
+    }
 };
 std::set<HWND> BoxAnswerer::seen;
 std::set<HWND> BoxAnswerer::answered;
+std::vector<std::string> BoxAnswerer::buttons;
 void (*BoxAnswerer::onfirstbox)() = nullptr;
 bool BoxAnswerer::no = false;
 
@@ -248,6 +257,42 @@ TEST_F(GameWindows, TheReturnToTheGivensAnsweredYesClearsTheUndoHistoryAndTheTim
     EXPECT_EQ(etat(), givens);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
     EXPECT_LT(_resolutime[1].getsec(), 2) << "the grid's time was kept";
+}
+
+// The questions' buttons speak the game's language, not the system's: the return to the givens, the load of
+// another grid and the close box, in the language of the parameter file or the one "FR/EN" turned to.
+TEST_F(GameWindows, TheQuestionsButtonsSpeakTheGamesLanguage) {
+    struct langue {
+        const char* name;
+        const char* reglage;   // the language line of the parameter file
+        bool bascule;          // "FR/EN" pressed before the questions
+        const char* buttons;
+    };
+    const langue cases[] = {
+        {"French", "lng=1\n", false, "&Oui/&Non"},
+        {"English", "lng=2\n", false, "&Yes/&No"},
+        {"French, then FR/EN", "lng=1\n", true, "&Yes/&No"},
+        {"English, then FR/EN", "lng=2\n", true, "&Oui/&Non"},
+    };
+    const byte language = _globish;
+    for (const langue& c : cases) {
+        SCOPED_TRACE(c.name);
+        reglages = c.reglage;
+        start();
+        {
+            BoxAnswerer answerer(true);   // every question answered No: nothing changes
+            if (c.bascule) SendMessageA(mainwin, WM_COMMAND, cm_rosbif, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_refixe, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_grideux, 0);
+            SendMessageA(mainwin, WM_CLOSE, 0, 0);
+        }
+        ASSERT_TRUE(IsWindow(mainwin));
+        EXPECT_EQ(_grillenjeu, 1);
+        ASSERT_EQ(BoxAnswerer::buttons.size(), 3u);
+        for (const std::string& b : BoxAnswerer::buttons) EXPECT_EQ(b, c.buttons);
+        GameWindows::TearDown();
+        _globish = language;
+    }
 }
 
 TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
@@ -550,6 +595,79 @@ TEST_F(PausedChronometer, TheScrollArrowHelpPausesItAndABoxOpenedMeanwhileDoesNo
     EXPECT_EQ(_chronopauses, 0);
     _globish = language;
     _flechokbas = 0;
+}
+
+void minimise() { ShowWindow(_hwndmainwin, SW_MINIMIZE); }
+void restore() { ShowWindow(_hwndmainwin, SW_RESTORE); }
+void minimiseandrestore() {
+    minimise();
+    faketicks += 7000;
+    restore();
+}
+
+TEST_F(PausedChronometer, MinimisedTheGameIsNotPlayedAndRestoredItRunsOn) {
+    start();
+    faketicks += 2000;
+    for (int fois = 1; fois <= 2; fois++) {
+        SCOPED_TRACE(fois);
+        minimise();
+        GameWindow::pompe();
+        ASSERT_TRUE(IsIconic(mainwin));
+        EXPECT_FALSE(runs()) << "the chronometer runs while the game is minimised";
+        faketicks += 19000;
+        minimise();   // once more: still one pause
+        restore();
+        GameWindow::pompe();
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "restored, the play does not resume";
+        EXPECT_EQ(_chronopauses, 0);
+    }
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[_grillenjeu].getsec(), 3) << "the time spent minimised was counted";
+    // A size change of the standing window ("+" on a small grid) does not resume play under a box.
+    _whileopen = [] { SendMessageA(_hwndmainwin, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300)); };
+    {
+        BoxAnswerer answerer(true);
+        BoxAnswerer::onfirstbox = whilefirstbox;
+        givensbutton();
+    }
+    EXPECT_EQ(_ranwhileopen, 0) << "a size change ended the box's pause";
+    EXPECT_TRUE(runs());
+    EXPECT_EQ(_chronopauses, 0);
+}
+
+TEST_F(PausedChronometer, AMinimiseUnderABoxResumesPlayOnlyOnceBothAreOver) {
+    struct cas {
+        const char* name;
+        void (*whileopen)();
+        bool restoreafter;   // the window is restored after the box closed
+    };
+    const cas cases[] = {
+        {"minimised and restored while the box is open", minimiseandrestore, false},
+        {"minimised while the box is open, restored after it", minimise, true},
+    };
+    start();
+    for (const cas& c : cases) {
+        SCOPED_TRACE(c.name);
+        _whileopen = c.whileopen;
+        _ranwhileopen = -1;
+        {
+            BoxAnswerer answerer(true);
+            BoxAnswerer::onfirstbox = whilefirstbox;
+            givensbutton();
+        }
+        ASSERT_EQ(BoxAnswerer::seen.size(), 1u);
+        EXPECT_EQ(_ranwhileopen, 0) << "the chronometer ran while the box was still open";
+        if (c.restoreafter) {
+            GameWindow::pompe();
+            EXPECT_FALSE(runs()) << "the box closed, the play resumed in the minimised game";
+            restore();
+            GameWindow::pompe();
+        }
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "the play did not resume once the box closed and the game stood again";
+        EXPECT_EQ(_chronopauses, 0);
+    }
 }
 
 // ---- The drawing bracket in the rules pages ----

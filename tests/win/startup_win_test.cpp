@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct Reponse {
     int pardefaut = 0;
     HICON icone = nullptr;
     std::string texte;
+    std::map<int, std::string> textes;   // the buttons' texts by their ids
 };
 
 // The icon shown by a static control of the box (the first child that holds one).
@@ -65,6 +67,11 @@ DWORD WINAPI repondre(void* p) {
             HWND statique = GetDlgItem(h, 0xFFFF);   // the text control of a message box
             if (statique) GetWindowTextA(statique, buf, sizeof buf);
             r->texte = buf;
+            for (int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+                if (!GetDlgItem(h, id)) continue;
+                GetDlgItemTextA(h, id, buf, sizeof buf);
+                r->textes[id] = buf;
+            }
             EnumChildWindows(h, chercheicone, (LPARAM)&r->icone);
             PostMessageA(h, WM_COMMAND, MAKEWPARAM(r->bouton, BN_CLICKED), (LPARAM)GetDlgItem(h, r->bouton));
             return 0;
@@ -352,6 +359,35 @@ TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
     EXPECT_EQ(res, 0);
     EXPECT_EQ(annuler.pardefaut, IDCANCEL);
     EXPECT_EQ(annuler.icone, LoadIconA(nullptr, IDI_EXCLAMATION));
+}
+
+// The buttons speak the language set for the boxes, whatever the system's.
+TEST(StartupWin, BoxButtonsSpeakTheLanguageSetForTheBoxes) {
+    struct langue {
+        unsigned short id;
+        const char* oui;
+        const char* non;
+        const char* annuler;
+    };
+    for (langue l : {langue{0x040c, "&Oui", "&Non", "Annuler"}, langue{0x0409, "&Yes", "&No", "Cancel"}}) {
+        SCOPED_TRACE(l.id);
+        _winboxlangue = l.id;
+        Reponse question;
+        question.caption = "W1 langue ouinon";
+        question.bouton = IDNO;
+        byte res = 9;
+        avecreponse(question, [&] { res = winboxouinon("Save?"); });
+        EXPECT_EQ(res, 0) << "the answer is read whatever the language";
+        EXPECT_EQ(question.textes[IDYES], l.oui);
+        EXPECT_EQ(question.textes[IDNO], l.non);
+        Reponse suite;
+        suite.caption = "W1 langue okcancel";
+        suite.bouton = IDOK;
+        avecreponse(suite, [&] { res = winboxokcancel("Go on?"); });
+        EXPECT_EQ(res, 1);
+        EXPECT_EQ(suite.textes[IDCANCEL], l.annuler);
+    }
+    _winboxlangue = 0;
 }
 
 // ---- Processes ----
