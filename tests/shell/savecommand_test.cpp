@@ -41,6 +41,15 @@ protected:
         _demandeouinon = asks;
         _avisechecsauve = tells;
     }
+    // "S" after a file that could not be read at start-up: no question, the player told why, nothing written.
+    void pressSunread() {
+        notices.clear();
+        questions.clear();
+        EXPECT_EQ(sauvegrillenjeu(), 0);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+        EXPECT_EQ(ecriparamusernew(), 0);
+    }
     void TearDown() override {
         _demandeouinon = demandeouinonsortie;
         _avisechecsauve = avisechecsauvesortie;
@@ -111,14 +120,7 @@ TEST_F(SaveCommand, AFileThatCannotBeReadIsToldAndNeverReplaced) {
             EXPECT_EQ(_globish, english);   // nothing was read
             EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
             _grilleram[0].celltable[1].value = 3;
-            for (int press = 0; press < 2; press++) {
-                notices.clear();
-                questions.clear();
-                EXPECT_EQ(sauvegrillenjeu(), 0);
-                EXPECT_TRUE(questions.empty());
-                EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
-            }
-            EXPECT_EQ(ecriparamusernew(), 0);
+            for (int press = 0; press < 2; press++) pressSunread();
             EXPECT_TRUE(fs::is_symlink(path()));
             EXPECT_EQ(fs::read_symlink(path()), fs::path(cible));
             EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
@@ -132,9 +134,7 @@ TEST_F(SaveCommand, AFileThatCannotBeReadIsToldAndNeverReplaced) {
     EXPECT_EQ(sauvegrillenjeu(), 1);
     EXPECT_NE(getfile(path()).find("gv1:A="), std::string::npos);
 }
-#endif
 
-#ifndef _WIN32
 // A file whose reading fails part-way (an I/O error; on Windows also a byte range that another program
 // locked) is not a shorter file: the game starts on its defaults, as for a file that does not open, the
 // player is told, and no save of that run replaces the file, which keeps every byte.
@@ -167,12 +167,7 @@ TEST_F(SaveCommand, AFileWhoseReadingFailsPartWayIsToldAndNeverReplaced) {
         // Read whole once the fault is gone, the file would give all of that: a later "S" of this run
         // still neither asks nor writes.
         _grilleram[0].celltable[1].value = 3;
-        questions.clear();
-        notices.clear();
-        EXPECT_EQ(sauvegrillenjeu(), 0);
-        EXPECT_TRUE(questions.empty());
-        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
-        EXPECT_EQ(ecriparamusernew(), 0);
+        pressSunread();
         EXPECT_EQ(getfile(path()), earlier);
         EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
     }
