@@ -25,6 +25,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/win_buttons.h"
+#include "shell/win_chronos.h"
 #include "shell/win_cursors.h"
 #include "shell/win_layers.h"
 #include "shell/win_splash.h"
@@ -353,8 +354,8 @@ void colonnejeu() {
     _grilleram[0].libgriniveaubis(niveau, 11, 0);
     texte.set("Niv.", niveau.text);
     dev.ecripixab((short)(_gr6x + 5), _gr6y, texte.text, 1);
-    dev.ecripixab((short)(_gr6x + 26), (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou)), "*", 1);
     _mapolice.enduse();
+    marquegrilleenjeu(dev.hdc);
 }
 
 void peinture(HWND window) {
@@ -445,6 +446,8 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         if (quelle == fe_principale) {
             KillTimer(window, minuteriechrono);
             destrucursou();
+            killpoliceboutons();
+            killpolicechrono();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
         }
