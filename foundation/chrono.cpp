@@ -7,15 +7,6 @@
 #include "foundation/scalars.h"
 #include "foundation/textsearch.h"
 
-#ifndef _WIN32
-#include <chrono>
-
-unsigned int systemtickcount() {
-    using namespace std::chrono;
-    return (unsigned int)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-#endif
-
 namespace {
 
 ticksource currentsource = nullptr;
@@ -112,11 +103,11 @@ void durelapsed::durecoulesec() {
     minutes = (short)(m % 60);
     int h = (m - minutes) / 60;
     if (hoursmode) {
-        hours = (short)h;
+        hours = h;
         days = 0;
     } else {
-        hours = (short)(h % 24);
-        days = (short)((h - hours) / 24);
+        hours = h % 24;
+        days = (short)((h - hours) / 24);   // at most 24,855 days in an int of seconds
     }
 }
 

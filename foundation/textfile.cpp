@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "foundation/commafields.h"
+#include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "foundation/scalars.h"
 #include "foundation/textsearch.h"
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 // ---------------------------------------------------------------- opening, testing, removing
 
@@ -147,7 +145,8 @@ struct lignetravail {
 };
 
 // One line of the source: ends at CR, LF, CR LF or LF CR; at the end of the source before any byte, the
-// default text and *eof = 1; a NUL ends the text; trailing blanks (the space only) are cut.
+// default text and *eof = 1; a NUL ends the text; trailing blanks (the space only) are cut. Bytes past
+// the first lignelumax of the line are read and dropped.
 template <class Source>
 char* lireligne(Source& src, char*& buf, int& room, byte* eof, const char* deftext)
 {
@@ -165,7 +164,7 @@ char* lireligne(Source& src, char*& buf, int& room, byte* eof, const char* defte
             if (d != pair && d != EOF) src.unget(d);
             break;
         }
-        w.add((char)c);
+        if (w.len < lignelumax) w.add((char)c);
     }
     buf[w.len] = 0;
     const char* text = buf;
@@ -198,9 +197,10 @@ char* heaplinput(FILE* handle, byte* eof)
     return heaplinputrois(handle, eof, "");
 }
 
-lecteurfichier::lecteurfichier(const char* path, int bloc)
-    : fichier(path != nullptr ? fopen(path, "rb") : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
-      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), travail(new char[125]), place(125)
+lecteurfichier::lecteurfichier(const char* path, int bloc, int total)
+    : fichier(path != nullptr ? ouvrelecture(path) : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
+      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), reste(total > 0 ? total : 0), erreur(0),
+      travail(new char[125]), place(125)
 {
 }
 
@@ -216,15 +216,25 @@ byte lecteurfichier::ouvert() const
     return fichier != nullptr ? 1 : 0;
 }
 
+byte lecteurfichier::echec() const
+{
+    return erreur;
+}
+
 int lecteurfichier::get()
 {
     if (pos == fin) {
-        fin = fichier != nullptr ? (int)fread(tampon, 1, (size_t)taille, fichier) : 0;
+        int voulu = erreur ? 0 : (taille < reste ? taille : reste);
+        fin = fichier != nullptr && voulu > 0 ? (int)fread(tampon, 1, (size_t)voulu, fichier) : 0;
         pos = 0;
-        if (fin <= 0) {
+        // A short count is the end of the file or a failed read: the stream's error flag tells which. What
+        // a block that failed part-way brought is dropped with the rest.
+        if (fichier != nullptr && ferror(fichier)) erreur = 1;
+        if (fin <= 0 || erreur) {
             fin = 0;
             return EOF;
         }
+        reste -= fin;
     }
     return (unsigned char)tampon[pos++];
 }
@@ -380,49 +390,39 @@ byte ajoutelifi(const char* path, const char* text1, const char* text2)
 
 // ---------------------------------------------------------------- replacing a whole file
 
-namespace {
+// Fresh names tried for the temporary file beside the usual one before the save gives up.
+static const int nomsfrais = 100;
 
-// The temporary file beside path, as a new heap string.
-char* heaptemporaire(const char* path)
-{
-    return heapnew(path, ".tmp");
-}
-
-}  // namespace
-
-void openremplace(FILE** handle, const char* path)
+void openremplace(FILE** handle, gstring& temp, const char* path)
 {
     *handle = nullptr;
+    temp.set("");
     if (path == nullptr) return;
-    char* temp = heaptemporaire(path);
-    openout(handle, temp);
-    delete[] temp;
+    for (int k = 0; k <= nomsfrais; k++) {
+        if (k == 0) temp.set(path, ".tmp");
+        else {
+            temp.set(path, ".", vi(k));
+            temp.cat(".tmp");
+        }
+        byte pris = 0;
+        *handle = creenouveau(temp.text, &pris);
+        if (*handle != nullptr) return;
+        if (!pris) break;
+    }
+    temp.set("");
 }
 
-byte closeremplace(FILE* handle, const char* path, byte written)
+byte closeremplace(FILE* handle, const char* temp, const char* path, byte written)
 {
-    // Nothing was created when the temporary file did not open (its name may even be a directory).
-    if (handle == nullptr || path == nullptr) return 0;
+    // Nothing was created when no temporary file opened.
+    if (handle == nullptr || temp == nullptr || path == nullptr) return 0;
     byte ok = written && fflush(handle) == 0 && synchrofi(handle);
     if (fclose(handle) != 0) ok = 0;
-    char* temp = heaptemporaire(path);
     if (ok) ok = remplacefi(temp, path);
+    // The temporary file is the one created above: removing it touches nothing else.
     if (!ok) remove(temp);
-    delete[] temp;
     return ok;
 }
-
-#ifndef _WIN32
-byte remplacefi(const char* from, const char* to)
-{
-    return from != nullptr && to != nullptr && rename(from, to) == 0 ? 1 : 0;
-}
-
-byte synchrofi(FILE* handle)
-{
-    return handle != nullptr && fsync(fileno(handle)) == 0 ? 1 : 0;
-}
-#endif
 
 // ---------------------------------------------------------------- whole files
 

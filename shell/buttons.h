@@ -54,6 +54,11 @@ void etatsboutons(boutonetat etat[bo_nombre]);
 // Forgets the remembered mode and page, so that the next call refreshes everything.
 void oublieboutons();
 
+// The part of the column right of grid button n (1..5) that is free for the mark of the grid in play, in
+// client pixels, right and bottom excluded: from the button's right edge to the column's border, over the
+// button's row.
+void boiteetoile(short n, short *x1, short *y1, short *x2, short *y2);
+
 void boutonbloquer(); // a command begins
 void boutonlaisser(); // a command ends
 
@@ -61,18 +66,3 @@ void boutonlaisser(); // a command ends
 void tracegrosbouton(const char *texte);
 void signalebouton(short n, const char *texte);
 void signalebouton(short n, const char *texte, const char *texte2);
-
-#ifdef _WIN32
-typedef struct HWND__ *HWND;
-typedef struct HINSTANCE__ *HINSTANCE;
-extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
-    _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,
-    _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave,
-    _hboutquit, _hboutregprec, _hboutregsui, _hboutfinregle;
-
-HWND creabouton(int id, const char *texte, short x, short y, short w, short h);
-HWND creastatic(int id, const char *texte, short x, short y, short w, short h);
-void createwinboutons(HINSTANCE instance, int showcmd);
-void showwinboutons(int cmd);
-void boutaffiches();
-#endif

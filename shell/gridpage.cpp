@@ -206,6 +206,11 @@ void clagripage::metgrillenhexa() {
         _grilledeja.gset(key);
         setfromgrivecdef(deflist);
         built = 1;
+    } else {
+        // Kept tables, not kept play: the grid starts from its givens as a new build does, and its loader
+        // reads the play state onto it.
+        if (flag(bf_celltable)) retourafixe();
+        razallpuser();
     }
     fixenivoulu(wantedlevel);
     clagririvu::setangle(angle);

@@ -3,12 +3,17 @@
 
 #include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "foundation/startup.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
-#include "shell/userparams.h"
+#include "shell/appstate.h"
 #include "stored_literals.h"
 
 namespace {
+
+// Windows language ids of the boxes' buttons: French (France) and English (United States).
+const unsigned short kLangueFrancais = 0x040c;
+const unsigned short kLangueAnglais = 0x0409;
 
 // Stands for the grid number in the solved-grid announcement.
 const char placeholder[] = "zukv";
@@ -41,6 +46,7 @@ const piecesmsg piecesmsgs[] = {
     {ms_info5, lit_msg10en, &lit_msg10en_count, "BLL", lit_msg10fr, &lit_msg10fr_count, "BLBL"},
     {ms_info3, lit_msg11en, &lit_msg11en_count, "L", lit_msg11fr, &lit_msg11fr_count, "LL"},
     {ms_info2, lit_msg12en, &lit_msg12en_count, "LL", lit_msg12fr, &lit_msg12fr_count, "LL"},
+    {ms_dossierinterdit, lit_msg15en, &lit_msg15en_count, "L", lit_msg15fr, &lit_msg15fr_count, "BL"},
 };
 
 }  // namespace
@@ -97,10 +103,16 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         catstored(out, en ? lit_msg09en : lit_msg09fr);
         break;
     case ms_echecsauve:
-        catstored(out, en ? lit_msg13en[0] : lit_msg13fr[0]);
+    case ms_illisible: {
+        // The file's name between the first two pieces; a line feed before each further one.
+        const bool echec = type == ms_echecsauve;
+        const char* const* pieces = echec ? (en ? lit_msg13en : lit_msg13fr) : (en ? lit_msg14en : lit_msg14fr);
+        short count = echec ? (en ? lit_msg13en_count : lit_msg13fr_count) : (en ? lit_msg14en_count : lit_msg14fr_count);
+        catstored(out, pieces[0]);
         out.cat(a);
-        catstored(out, en ? lit_msg13en[1] : lit_msg13fr[1]);
+        catpieces(out, pieces + 1, static_cast<short>(count - 1), "LL");
         break;
+    }
     default:
         // The fifth information box opens with a line feed.
         if (type == ms_info5) out.set(_xlf);
@@ -112,3 +124,5 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         break;
     }
 }
+
+void langueboites() { _winboxlangue = _globish == 1 ? kLangueAnglais : kLangueFrancais; }

@@ -17,15 +17,41 @@
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
-short _nombractu = 1;
-byte _sourefface = 0;
 byte _contranombre = 0;
 byte _contraffi = 0;
 byte _bravo = 0;
+lichavo _fairegrilles[6];
+short _faireniveaugrilles[6] = {0, 0, 0, 0, 0, 0};
 
-byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
-void (*_ecranchargement)() = ecranchargementsortie;
-void (*_clicboutonchiffre)(short v) = clicboutonchiffresortie;
+// A grid number that has its kept play and history.
+static byte grillegardee(short n) {
+    return n >= 1 && n < static_cast<short>(sizeof _faireniveaugrilles / sizeof _faireniveaugrilles[0]);
+}
+
+// The grid in play left for another: its values, marks and undo history are kept for its return.
+static void laissegrille(short n) {
+    gstring etat;
+    _ptgriactu->getactudata(3, etat);
+    memojeugrille(n, etat.text);
+    _faireniveaugrilles[n] = _boutondefaire.moveto(_fairegrilles[n]);
+}
+
+// The play state that loading grid n starts from: the play kept since the grid was left, else (also for a
+// reload of the grid in play) its saved state. The undo history goes with the kept play.
+static void etatachargement(short n, byte recharge, gstring& etat) {
+    _boutondefaire.clear();
+    grilluserfromram(etat, n);
+    if (!grillegardee(n)) return;
+    const char* laisse = _valjeuram.adr(n);
+    if (!recharge && laisse && *laisse) {
+        etat.set(laisse);
+        _boutondefaire.setfrom(_faireniveaugrilles[n], _fairegrilles[n]);
+    }
+    // Kept only while another grid is in play.
+    memojeugrille(n, "");
+    _fairegrilles[n].clear();
+    _faireniveaugrilles[n] = 0;
+}
 
 byte grillecharger(HWND window, short n, const char* name, char ask) {
     (void)window;
@@ -47,23 +73,39 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
         answer = _demandeouinon(question.text) == 1 ? 1 : 0;
     }
     if (answer == 1) {
+        const byte recharge = n == _grillenjeu;
+        if (!recharge && _mode == mo_jeu && grillegardee(_grillenjeu)) laissegrille(_grillenjeu);
         setmode(mo_jeu);
         _ecranchargement();
         grilleload(0, id.text);
         _grillenjeu = n;
-#ifdef _WIN32
-        affichronocourt();  // the text control exists only on Windows
-#endif
+        affichronocourt();
         _posiregok = 0;
         _hexadernier = _hexavantder = _hexantepen = 0;
-        const char* saved = n >= 1 ? _valuseram.adr(n) : nullptr;
-        _ptgriactu->setactudatabis(saved ? saved : "");
-        _boutondefaire.clear();
+        // Lines queued for a grid replaced before its first paint are not this grid's.
+        _listepossuval.clear();
+        gstring etat;
+        etatachargement(n, recharge, etat);
+        _ptgriactu->setactudatabis(etat.text);
     }
     _ptgriactu->setmodaffi(_grafficher);
     chronometrer(1);
     sablierfin();
     return answer;
+}
+
+// After a move on grid g, solved before it or not (fini): a grid it completes is announced by the next paint,
+// which stops its chronometer; a solved grid it opens again has its chronometer running (once no box is open)
+// and nothing announced.
+static void apresmouvement(clagripage& g, byte fini) {
+    byte maintenant = g.cestfini();
+    if (maintenant && !fini) {
+        _bravo = 1;
+        reaffigri();
+    } else if (!maintenant && fini) {
+        _bravo = 0;
+        chronorelance();
+    }
 }
 
 // The three falling tones of an erasure, under the bomb cursor.
@@ -87,10 +129,7 @@ void posevaleur() {
         if (v >= 1 && v <= 6 && g.isautorisee(c, v)) {
             g.setcaseval(c, v);
             memorisaction(1, v, c);
-            if (g.cestfini()) {
-                _bravo = 1;
-                reaffigri();
-            }
+            apresmouvement(g, 0);
             return;
         }
         if (v == 0 && g.yadespossusers()) {
@@ -107,14 +146,23 @@ void posevaleur() {
     } else {
         short w = g.getcaseval(c);
         if (w == v || v == 0) {
+            byte fini = g.cestfini();
             g.setcaseval(c, 0);
             memorisaction(0, w, c);
+            apresmouvement(g, fini);
             sonefface();
             return;
         }
     }
     bip(800, 5);
     bip(1200, 5);
+}
+
+void coupdefaire(short redo) {
+    clagripage& g = *_ptgriactu;   // the grid the history writes
+    byte fini = g.cestfini();
+    refaitaction(redo);
+    apresmouvement(g, fini);
 }
 
 void nombreclic(short v) {
@@ -144,11 +192,3 @@ short librensimu() {
     return 0;
 }
 
-#ifndef _WIN32
-byte demandeouinonsortie(const char* question) {
-    (void)question;
-    return 0;
-}
-void ecranchargementsortie() {}
-void clicboutonchiffresortie(short v) { (void)v; }
-#endif

@@ -2,6 +2,7 @@
 #include "foundation/drawobjects.h"
 #include "foundation/scalars.h"
 #include "foundation/unscramble.h"
+#include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
@@ -9,15 +10,16 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-short _reglepage = 1;
-short _reglepadeb = 1;
-short _reglepafin = 9;
 gstring _reglepoli;
 
 namespace {
 
 const int kNoir = 0x000000;
 const int kCyan = 0xffff00;
+
+// The footer is the only text that tells what "<", ">" and "R" do, so it is as large as the body; at -70 mm
+// it still clears the captions and the closing line above it and the picture's frame below.
+const float kPiedmm = 5.0f;
 
 // Header of a page, all in the title face: the title (24 mm) and its registered sign, then the texts
 // that depend on the kind of page; every footer is at y = -70.
@@ -89,7 +91,7 @@ void entete(const enteteregle& e) {
         regletexte(e.legendex, -63, 0, 5.0f, 1, 0, 1, decryprivu(lit_rules_caption69));
         break;
     }
-    regletexte(e.piedx, -70, 0, 3.5f, 1, 0, 0, decryprivu(lit_rules_footer));
+    regletexte(e.piedx, -70, 0, kPiedmm, 1, 0, 0, decryprivu(lit_rules_footer));
     if (e.sorte == en_boutons) regletexte(45, 55, 0, 8.0f, 1, 0, 1, decryprivu(lit_rules_subtitle));
 }
 
@@ -115,6 +117,13 @@ void corps(const corpsregle& c) {
 }
 
 } // namespace
+
+void reglefincrochet(cladevout& dev) {
+    if (!_grillant) return;   // no background pass in this paint: nothing was opened
+    dev.locapop();
+    _grillant = 0;
+    sablierfin();
+}
 
 void pagereglaffi(short k) {
     bondevactu();

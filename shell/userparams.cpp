@@ -1,7 +1,9 @@
 // The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
 #include "shell/userparams.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/grid.h"
 #include "foundation/commafields.h"
@@ -19,25 +21,19 @@
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
-#include "shell/playcontroller.h"
 #include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-byte _globish = 0;
-byte _avechrono = 1;
-short _taillechoisie = 40;
-short _tacasemin = 40;
-short _tacasemax = 70;
 short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
-short _grillenjeu = 1;
+byte _fidemoparanonlu = 0;
 byte _cavipozerini = 0;
-short _printaillepix = 40;
 lichavo _valuseram;
+lichavo _valjeuram;
 lichavo _liguser;
 
 // A play-state string is written in at most 26 chunks (keys A..Z) of 60 characters.
@@ -114,8 +110,26 @@ static void clesutiles(lichavo& names) {
     }
 }
 
+// The integer of a key's value, as getival reads it: 1 when the key is present with a number that fits
+// an int (or with no digits: 0). A number beyond the int range is refused whole and reads as an absent
+// key, never wrapped into range: 0, with v 0.
+static byte nombrecle(const paralivo& p, const char* key, int& v) {
+    v = 0;
+    gstring value;
+    return p.getparam(value, key) && entierlu(value.text, &v) ? 1 : 0;
+}
+
+static int nombrecle(const paralivo& p, const char* key) {
+    int v;
+    nombrecle(p, key, v);
+    return v;
+}
+
 // A value read as short when it lies in 1..32767, else 0.
 static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
+
+// A time as the reading takes it: a chronometer run past the ceiling is saved at the ceiling.
+static int secondesecrites(int s) { return s < secondesmax ? s : secondesmax; }
 
 // The grid in play brought into 1.._grinombre.
 static void limitegrille() {
@@ -123,13 +137,43 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
+// A file that another program holds open without sharing, or whose bytes it locks, is often let go within
+// a moment: it is tried again this many times, this many milliseconds apart, before it counts as unreadable.
+static const int lectureessais = 20;
+static const int lecturepause = 50;
+
+// What the start-up read found at the file's name.
+enum { fi_lu, fi_absent, fi_illisible };
+
+// A reading that fails part-way counts as one that does not open: the part read would stand for the file,
+// and the next save would replace the whole file with it.
+static int lisfichier(paralivo& all) {
+    for (int essai = 0;; essai++) {
+        if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;
+        if (!fipresent(_fidemopara.text)) return fi_absent;
+        if (essai == lectureessais) return fi_illisible;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lecturepause));
+    }
+}
+
+// The player is told that the file could not be read and that saving is off for this run.
+static void aviseillisible() {
+    gstring text;
+    createmsg(text, ms_illisible, _fidemopara.text, "");
+    _avisechecsauve(text.text);
+}
+
 void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    byte lu = all.addfromfilebkill(_fidemopara.text);
-    if (lu) {
+    // With no folder but the Windows one, the file there is not the game's: it is not even looked at.
+    const int trouve = _dossierinterdit ? fi_absent : lisfichier(all);
+    // A save would replace what the file holds with this run's defaults.
+    _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
+    if (_fidemoparanonlu) aviseillisible();
+    if (trouve == fi_lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
         paralivo p;
@@ -137,14 +181,15 @@ void getparamuser() {
         clesutiles(names);
         all.premieres(p, names);
         // Everything is decoded and checked first, then installed.
-        int version = p.getival("ver");
-        int g = p.getival("gri");
-        short top = positifcourt(p.getival("top"));
-        short left = positifcourt(p.getival("left"));
-        byte anglais = p.getival("lng") == 2 ? 1 : 0;
-        byte cviz = p.paramexiste("cviz") && p.getival("cviz") != 0 ? 1 : 0;
-        byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
-        int tca = p.getival("tca");
+        int version = nombrecle(p, "ver");
+        int g = nombrecle(p, "gri");
+        short top = positifcourt(nombrecle(p, "top"));
+        short left = positifcourt(nombrecle(p, "left"));
+        byte anglais = nombrecle(p, "lng") == 2 ? 1 : 0;
+        int v;
+        byte cviz = nombrecle(p, "cviz", v) && v != 0 ? 1 : 0;
+        byte chro = nombrecle(p, "chro", v) ? (v != 0 ? 1 : 0) : 1;
+        int tca = nombrecle(p, "tca");
         lichavo usr;
         all.movesi(usr, ligneusr);
         short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
@@ -156,7 +201,7 @@ void getparamuser() {
             blancsvides(etat);
             etats.padd(etat.text);
             if (n <= chronomax()) {
-                int s = p.getival(gstring().set("tps", vi(n)));
+                int s = nombrecle(p, gstring().set("tps", vi(n)));
                 secondes[n] = s > 0 && s <= secondesmax ? s : 0;
             }
         }
@@ -196,6 +241,8 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
+    // Nothing is written into the Windows folder, nor over a file that could not be read.
+    if (_dossierinterdit || _fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -226,33 +273,41 @@ byte ecriparamusernew() {
             line.catmid(s, static_cast<short>(k * chunklength + 1), chunklength);
             p.padd(line.text);
         }
-        if (_avechrono && n <= chronomax() && _resolutime[n].getsec() > 0) {
+        int secondes = n <= chronomax() ? _resolutime[n].getsec() : 0;
+        if (_avechrono && secondes > 0) {
             line.set("tps", vi(n), "=");
-            line.cat(vi(_resolutime[n].getsec()));
+            line.cat(vi(secondesecrites(secondes)));
             p.padd(line.text);
         }
     }
     p.mergekeep(_liguser);
     // Through a temporary file: a save cut off part-way leaves the previous file whole.
     FILE* f = nullptr;
-    openremplace(&f, _fidemopara.text);
-    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+    gstring temp;
+    openremplace(&f, temp, _fidemopara.text);
+    return closeremplace(f, temp.text, _fidemopara.text, p.copytofile(f));
 }
 
 // ---- The "S" command ----
-
-void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
-
-#ifndef _WIN32
-void avisechecsauvesortie(const char* text) { (void)text; }
-#endif
 
 byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    if (_dossierinterdit) {
+        // No folder to save in: said at once, rather than asked and then refused.
+        createmsg(text, ms_dossierinterdit, "", "");
+        _avisechecsauve(text.text);
+    } else if (_fidemoparanonlu) {
+        // No question when nothing can be saved: the player is told why instead.
+        aviseillisible();
+    } else if (_demandeouinon(text.text) && _grillenjeu > 0) {
+        // The play left on the other grids in this run is saved with the grid in play.
+        for (short n = 1; n <= _valjeuram.effectif(); n++) {
+            const char* laisse = _valjeuram.adr(n);
+            if (n != _grillenjeu && laisse && *laisse) memogrilluser(n, laisse);
+        }
         gstring etat;
         _ptgriactu->getactudata(3, etat);
         memogrilluser(_grillenjeu, etat.text);
@@ -266,42 +321,20 @@ byte sauvegrillenjeu() {
     return ecrit;
 }
 
-// ---- Play-state store and sizes ----
+// ---- Play-state store ----
 
-void memogrilluser(short n, const char* s) {
+// Entry n of a store of play states, empty entries appended before it when needed.
+static void memoetat(lichavo& store, short n, const char* s) {
     if (n < 1) return;
-    while (_valuseram.effectif() < n) _valuseram.paddvide();
-    _valuseram.modif(n, s ? s : "");
+    while (store.effectif() < n) store.paddvide();
+    store.modif(n, s ? s : "");
 }
+
+void memogrilluser(short n, const char* s) { memoetat(_valuseram, n, s); }
+
+void memojeugrille(short n, const char* s) { memoetat(_valjeuram, n, s); }
 
 void grilluserfromram(gstring& out, short n) {
     const char* s = _valuseram.adr(n);
     out.set(s ? s : "");
-}
-
-short taillenviron(short px) {
-    short best = _tacasemin;
-    int bestd = -1;
-    for (int size = _tacasemin; size <= _tacasemax; size += 10) {
-        int d = px > size ? px - size : size - px;
-        if (bestd < 0 || d < bestd) {
-            bestd = d;
-            best = static_cast<short>(size);
-        }
-    }
-    return best;
-}
-
-void settailleprin(short px) {
-    _printaillepix = px;
-    settaillegrille(0, px);
-    _posiregok = 0;
-}
-
-void settaillegrille(short g, short px) {
-    if (g < 0 || g > 15) return;
-    clagripage& slot = _grilleram[g];
-    slot.settaillemmpix(0, px);
-    slot.sizemmf = 0;
-    slot.charpx = _printaillepix;
 }

@@ -246,7 +246,7 @@ TEST_F(GridCandidates, FewestCandidatesOnAFreshGrid) {
 
 TEST_F(GridCandidates, FillingAFirstHexagonAndTheOneHexagonGrid) {
     clagririvu g;
-    build(g, {"X", "XAA"});
+    build(g, {"X", "XAAA"});
     g.generhexajeu(1);
     ASSERT_EQ(g.nbcells, 6);
     ASSERT_EQ(g.nbcomplete, 1);
@@ -298,4 +298,55 @@ TEST_F(GridCandidates, HexagonLookupAndEditing) {
     EXPECT_EQ(g.yatilunhexa("A"), 2);
     g.creatoukillhexa(8, "");
     EXPECT_EQ(g.nbcomplete, 2);
+}
+
+TEST_F(GridCandidates, OppositeCellsLoseTheValueOnlyWhileTheRuleIsOn) {
+    // Two cells of two hexagons apart, which share no point: the twelve-neighbour step never links
+    // them, so only the opposite slot set by hand here can take the value from the far one.
+    clagririvu g;
+    build(g, {"X", "XAAA"});
+    g.ajustepossicase();
+    auto linked = [&](short a, short b) {
+        for (short k = 0; k < 12; k++)
+            if (g.voistable[a].voisins[k] == b) return true;
+        return false;
+    };
+    short near = 1, far = 0;
+    for (short n = 2; n <= g.nbcells && !far; n++)
+        if (!linked(near, n) && !linked(n, near)) far = n;
+    ASSERT_GT(far, 0);
+    struct Case {
+        const char* what;
+        byte interdimini, gspstrict, gspinforce;
+        unsigned short farmask;  // after 3 is placed in the near cell
+    };
+    const Case cases[] = {
+        {"rule on", 0, 1, 0, 63 - 4},
+        {"switched off by the game defaults", 1, 1, 0, 63},
+        {"strict and the second tables in force", 0, 1, 1, 63},
+        {"second tables in force, not strict", 0, 0, 1, 63 - 4},
+    };
+    const byte savedmini = _interdimini, savedstrict = _gspstrict;
+    for (const Case& c : cases) {
+        g.ajustepossicase();
+        g.voistable[near].opposees[0] = far;
+        _interdimini = c.interdimini;
+        _gspstrict = c.gspstrict;
+        g.gspinforce = c.gspinforce;
+        EXPECT_EQ(g.interditrois(near, 3), c.farmask != 63 ? 1 : 0) << c.what;
+        EXPECT_EQ(g.celltable[far].valuposs, c.farmask) << c.what;
+        g.celltable[far].valuposs = 63;
+        EXPECT_EQ(g.metencase(near, 3), 1) << c.what;
+        EXPECT_EQ(g.celltable[far].valuposs, c.farmask) << c.what;
+        // A filled opposite cell keeps its own mask.
+        g.celltable[far].value = 5;
+        g.celltable[far].valuposs = 16;
+        EXPECT_EQ(g.interditrois(near, 5), 0) << c.what;
+        EXPECT_EQ(g.celltable[far].valuposs, 16) << c.what;
+        g.celltable[far].value = 0;
+        g.celltable[near].value = 0;
+    }
+    _interdimini = savedmini;
+    _gspstrict = savedstrict;
+    g.gspinforce = 0;
 }

@@ -179,6 +179,32 @@ TEST_F(GridGeometry, MarkSlotsOfBothLayouts) {
     }
 }
 
+TEST_F(GridGeometry, MarkSlotLimitIsInclusive) {
+    // Above the top slot of an upward cell, away from the other five: a sixth of the cell size away is
+    // still that slot, one pixel more is none.
+    for (short size : {40, 70}) {
+        clagririvu g;
+        build(g, {"X"});
+        g.settaillepix(size, 0);
+        g.calposipusertri();
+        ASSERT_TRUE(g.triaplat(1));
+        short x, y;
+        g.givepossofuser(1, 1, x, y);
+        const short limit = (short)(size / 6);  // 6 at 40 px, 11 at 70 px
+        struct Case {
+            short dx, dy, slot;
+        };
+        const Case cases[] = {
+            {0, limit, 1},
+            {0, (short)(limit + 1), 0},
+            {(short)(limit / 2), (short)(limit - limit / 2), 1},
+            {(short)(-limit / 2 - 1), (short)(limit - limit / 2), 0},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(g.possiproche(1, (short)(x + c.dx), (short)(y + c.dy)), c.slot)
+                << "size " << size << " offset " << c.dx << ", " << c.dy;
+    }
+}
 TEST_F(GridGeometry, PencilMarksToggleAndClear) {
     clagririvu g;
     build(g, {"X"});

@@ -239,3 +239,20 @@ TEST_F(GridPlayState, CurrentValuesInNumberOrder) {
     EXPECT_EQ(g.getcurrentval(out), 10);
     EXPECT_STREQ(out.adr(), "1060200345");
 }
+
+TEST_F(GridPlayState, TheFirstPaintReplaysTheLastCellAndLeavesTheGivens) {
+    // Read before the level is applied, as a grid load does: cell 1 becomes a given of value 1 only at
+    // the first paint, so its queued letter must not come back over it; cell 6, the last, must.
+    clagririvu g;
+    build(g, {"X", "WPJ%100"});
+    ASSERT_EQ(g.nbcells, 6);
+    _listepossuval.clear();
+    g.setactudatabis("BKGD");
+    ASSERT_EQ(queue(), (std::vector<std::string>{"v,1,2", "v,6,4"}));
+    g.debutdaffichagrille();
+    EXPECT_EQ(g.celltable[1].fixed, 1);
+    EXPECT_EQ(g.celltable[1].value, 1);
+    EXPECT_EQ(g.celltable[6].value, 4);
+    EXPECT_EQ(written(g), "AKGD");
+    EXPECT_EQ(queue(), std::vector<std::string>{});
+}

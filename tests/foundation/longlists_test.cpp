@@ -173,6 +173,23 @@ TEST(LongLists, KeysPastTheShortRangeReadTheirOwnLine) {
     EXPECT_EQ(lines[40001], "tps1=80");
 }
 
+TEST(LongLists, AKeyOnTheLastShortPositionHasItAndTheNextHasNone) {
+    paralivo p;
+    fillthen(p, 32765, {"top=45", "ver=3.3", "tps1=77"});  // lines 32,766, 32,767 and 32,768
+    struct Case {
+        const char* key;
+        short position;
+        const char* value;
+    };
+    const Case cases[] = {{"top", 32766, "45"}, {"ver", 32767, "3.3"}, {"tps1", 0, "77"}};
+    for (const Case& c : cases) {
+        gstring v;
+        EXPECT_EQ(p.xipara(c.key), c.position) << c.key;
+        EXPECT_EQ(p.getparam(v, c.key), c.position) << c.key;
+        EXPECT_STREQ(v.text, c.value) << c.key;
+    }
+}
+
 TEST(LongLists, TheFirstLinesOfManyKeysReadAsTheWholeList) {
     paralivo p;
     for (const char* l : {"  gv=1", "gv10=5", "GV=2", "gv =3", "a=b=c", "a=x", "=empty", "ver=3.3", "  VER=9",

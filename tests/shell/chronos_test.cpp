@@ -24,10 +24,14 @@ protected:
         _grillenjeu = 2;
         _avechrono = 1;
         for (durelapsed& c : _resolutime) c.clear();
+        _chronopauses = 0;
+        _pauseicone = 0;
         onehexagon(_grilleram[0]);   // six empty cells: not solved
     }
     void TearDown() override {
         for (durelapsed& c : _resolutime) c.clear();
+        _chronopauses = 0;
+        _pauseicone = 0;
         _grilleram[0].clear();
         settickssource(nullptr);
         _grillenjeu = 1;
@@ -51,6 +55,51 @@ TEST_F(Chronos, DialogTimeDoesNotCount) {
     faketicks += 1000;
     EXPECT_EQ(_resolutime[2].getsec(), 6);
     for (short n : {1, 3, 4, 5}) EXPECT_EQ(_resolutime[n].running, 0) << n;
+}
+
+TEST_F(Chronos, NestedBoxesResumeThePlayOnlyWhenTheLastCloses) {
+    chronometrer(1);   // a grid load without a question: no pause was open
+    EXPECT_EQ(_resolutime[2].running, 1);
+    faketicks += 2000;
+    chronometrer(0);   // a box opens
+    chronometrer(0);   // and another over it
+    faketicks += 4000;
+    chronometrer(1);   // the one on top closes
+    EXPECT_EQ(_resolutime[2].running, 0);
+    faketicks += 8000;
+    chronometrer(1);   // the last one closes
+    EXPECT_EQ(_resolutime[2].running, 1);
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
+    chronometrer(1);   // a resume with no pause open ends none that a later box opens
+    chronometrer(0);
+    faketicks += 5000;
+    EXPECT_EQ(_resolutime[2].running, 0);
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
+}
+
+TEST_F(Chronos, TheMinimisedGameHoldsOnePauseThatNestsWithTheBoxes) {
+    chronometrer(1);
+    faketicks += 2000;
+    pauseicone(1);
+    pauseicone(1);   // reported again: still one pause
+    EXPECT_EQ(_chronopauses, 1);
+    faketicks += 19000;
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 1);
+    pauseicone(0);   // a size change of the standing window ends no pause
+    chronometrer(0); // a box opens
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 0);
+    pauseicone(1);   // minimised under the box
+    chronometrer(1); // the box closes: still minimised
+    EXPECT_EQ(_resolutime[2].running, 0);
+    faketicks += 5000;
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 1);
+    EXPECT_EQ(_chronopauses, 0);
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
 }
 
 TEST_F(Chronos, OnlyTheGridInPlayRuns) {

@@ -7,6 +7,7 @@
 #include "engine/topology.h"
 #include "foundation/gstring.h"
 #include "shell/catalogue.h"
+#include "shell/chronos.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
@@ -14,6 +15,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "tests/shell/play_testing.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {
@@ -39,12 +41,7 @@ struct Play : ::testing::Test {
     clagripage& g = _grilleram[0];
 
     void SetUp() override {
-        globinitvocalcul();
-        nomgrinit();
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
-        _grillenjeu = 0;
+        preparejeu(repond, rienecran, noteclic);
         _nombractu = 1;
         _contranombre = 0;
         _contraffi = 0;
@@ -52,20 +49,8 @@ struct Play : ::testing::Test {
         questions.clear();
         clics.clear();
         reponse = 0;
-        _demandeouinon = repond;
-        _ecranchargement = rienecran;
-        _clicboutonchiffre = noteclic;
     }
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _ecranchargement = ecranchargementsortie;
-        _clicboutonchiffre = clicboutonchiffresortie;
-        g.clear();
-        g.clagririvu::clear('N');
-        _grilledeja.set("");
-        _valuseram.clear();
-        _boutondefaire.clear();
-    }
+    void TearDown() override { rangejeu(); }
 
     // Loads grid n of the name list without a question and applies its level as the first paint does.
     void charge(short n) {
@@ -80,6 +65,15 @@ struct Play : ::testing::Test {
         _nombractu = v;
         g.ajustepossicase();
         posevaleur();
+    }
+    // A value placed in the first empty cell that allows one, candidates made fresh first; the cell.
+    short placeune() {
+        g.ajustepossicase();
+        short c = premierevide();
+        short v = c > 0 ? permise(c) : 0;
+        clic(c, v);
+        EXPECT_TRUE(c > 0 && g.getcaseval(c) == v) << "cell " << c;
+        return c;
     }
     short premierevide() {
         for (short c = 1; c <= g.nbcells; c++)
@@ -250,6 +244,88 @@ TEST_F(Play, FillingTheLastCellOfASixCellGridSetsBravo) {
     EXPECT_EQ(_mgridraw, 1);
 }
 
+namespace {
+unsigned int _horloge = 0;
+unsigned int horloge() { return _horloge; }
+}  // namespace
+
+TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsChronometer) {
+    onehexagon(g);
+    g.setgrillactu(0);
+    _horloge = 50000;
+    settickssource(horloge);
+    _avechrono = 1;
+    _grinombre = 5;
+    _grillenjeu = 1;
+    _resolutime[1].clear();
+    _chronopauses = 0;
+    chronometrer(1);   // as the load leaves it
+    for (short c = 1; c <= 6; c++) clic(c, c);
+    ASSERT_EQ(_bravo, 1);
+    // What the paint does when it announces the grid: the chronometer paused for the box, which a solved grid
+    // does not end.
+    auto annonce = [] {
+        _bravo = 0;
+        chronometrer(0);
+        chronometrer(1);
+    };
+    annonce();
+    _horloge += 4000;
+    ASSERT_EQ(_resolutime[1].getsec(), 0);
+
+    // Undone: the grid is no longer solved and its time counts again.
+    _mgridraw = 0;
+    coupdefaire(0);
+    EXPECT_TRUE(g.casestvide(6));
+    EXPECT_EQ(_resolutime[1].running, 1);
+    EXPECT_EQ(_bravo, 0);
+    _horloge += 3000;
+    // Redone: the completed grid is announced as after the click, at the next paint.
+    coupdefaire(1);
+    EXPECT_EQ(g.getcaseval(6), 6);
+    EXPECT_EQ(_bravo, 1);
+    EXPECT_EQ(_mgridraw, 1);
+    annonce();
+    _horloge += 5000;
+    EXPECT_EQ(_resolutime[1].getsec(), 3);
+
+    // A redo or undo that leaves the grid as unsolved as it was announces nothing and keeps the time.
+    coupdefaire(0);
+    coupdefaire(0);
+    _horloge += 2000;
+    coupdefaire(1);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].getsec(), 5);
+    // Undone before the announcement's paint: nothing is announced.
+    coupdefaire(1);
+    ASSERT_EQ(_bravo, 1);
+    coupdefaire(0);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].running, 1);
+    // A click that erases a value of the solved grid runs its chronometer too.
+    coupdefaire(1);
+    annonce();
+    EXPECT_EQ(_resolutime[1].running, 0);
+    clic(3, 0);
+    EXPECT_TRUE(g.casestvide(3));
+    EXPECT_EQ(_resolutime[1].running, 1);
+    // An undo while the solved box is open (it holds no command back) leaves the pause to the box: the time
+    // counts again once the box closes.
+    clic(3, 3);
+    ASSERT_EQ(_bravo, 1);
+    _bravo = 0;
+    chronometrer(0);
+    coupdefaire(0);
+    EXPECT_EQ(_resolutime[1].running, 0) << "the chronometer runs under the solved box";
+    chronometrer(1);
+    EXPECT_EQ(_resolutime[1].running, 1);
+    EXPECT_EQ(_chronopauses, 0);
+
+    chronometrer(0);
+    _resolutime[1].clear();
+    settickssource(nullptr);
+}
+
 TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
     charge(1);
     short c = premierevide();
@@ -270,6 +346,85 @@ TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {
     EXPECT_EQ(_boutondefaire.effectif(), 0);
 }
 
+// The values, marks and undo history of each grid left for another come back with it; the grid in
+// between starts from its own saved state with an empty history.
+TEST_F(Play, AGridLeftForAnotherComesBackAsItWasLeftWithItsHistory) {
+    charge(1);
+    short defait = 0;
+    for (int k = 0; k < 3; k++) defait = placeune();
+    refaitaction(0);   // the last placement undone: it can be redone after the return
+    ASSERT_TRUE(g.casestvide(defait));
+    g.celltable[premierevide()].possuser = 21;
+    gstring laisse;
+    g.getactudata(3, laisse);
+    charge(2);
+    EXPECT_EQ(_boutondefaire.effectif(), 0);
+    placeune();
+    gstring deux;
+    g.getactudata(3, deux);
+    charge(1);
+    gstring revu;
+    g.getactudata(3, revu);
+    EXPECT_STREQ(revu.text, laisse.text);
+    EXPECT_EQ(_boutondefaire.effectif(), 3);
+    EXPECT_EQ(_boutondefaire.niveau, 2);
+    refaitaction(1);
+    EXPECT_FALSE(g.casestvide(defait));
+    charge(2);
+    g.getactudata(3, revu);
+    EXPECT_STREQ(revu.text, deux.text);
+    EXPECT_EQ(_boutondefaire.effectif(), 1);
+    EXPECT_TRUE(questions.empty());
+}
+
+// A grid completed and left comes back complete, its time still frozen.
+TEST_F(Play, ACompletedGridLeftForAnotherComesBackCompleteWithItsTimeFrozen) {
+    _avechrono = 1;
+    charge(1);
+    for (short c = 1; c <= g.nbcells; c++)
+        if (g.casestvide(c)) g.celltable[c].value = 1;
+    ASSERT_TRUE(g.cestfini());
+    _resolutime[1].clear();
+    _resolutime[1].ajoutsec(40);
+    charge(2);
+    ASSERT_EQ(_resolutime[2].running, 1);
+    charge(1);
+    EXPECT_TRUE(g.cestfini());
+    EXPECT_EQ(_resolutime[1].running, 0);
+    EXPECT_EQ(_resolutime[1].getsec(), 40);
+    EXPECT_EQ(_resolutime[2].running, 0);
+    for (short n : {1, 2}) _resolutime[n].clear();
+}
+
+// "Reload grid n?" answered Yes for the grid in play: its saved state, or its givens when nothing is saved,
+// although the grid is not built again.
+TEST_F(Play, ReloadingTheGridInPlayStartsFromItsSavedStateOrItsGivens) {
+    charge(1);
+    gstring donnees;
+    g.getactudata(3, donnees);
+    short c = placeune();
+    g.celltable[premierevide()].possuser = 9;
+    reponse = 1;
+    for (int fois = 0; fois < 2; fois++) {
+        ASSERT_EQ(grillecharger(nullptr, 1, "", 1), 1);
+        EXPECT_EQ(questions.back(), message(ms_recharge, "1"));
+        g.debutdaffichagrille();
+        gstring relu;
+        g.getactudata(3, relu);
+        EXPECT_STREQ(relu.text, fois ? _valuseram.adr(1) : donnees.text) << fois;
+        EXPECT_EQ(_boutondefaire.effectif(), 0);
+        if (fois) break;
+        // A value saved, then more played.
+        c = placeune();
+        gstring etat;
+        g.getactudata(3, etat);
+        memogrilluser(1, etat.text);
+        placeune();
+        g.celltable[premierevide()].possuser = 3;
+    }
+    EXPECT_FALSE(g.casestvide(c));
+}
+
 TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
     charge(1);
     short c = premierevide();
@@ -278,8 +433,9 @@ TEST_F(Play, TheSavedPlayStateOfTheGridIsReplayed) {
     gstring etat;
     g.getactudata(3, etat);
     _valuseram.padd(etat.text);
-    // Loaded again under another slot content, the saved value comes back at the first paint.
+    // Loaded again in a new run under another slot content, the saved value comes back at the first paint.
     charge(2);
+    nouvellepartie();
     charge(1);
     EXPECT_EQ(g.getcaseval(c), v);
     EXPECT_FALSE(g.casestfixe(c));
@@ -315,6 +471,7 @@ TEST_F(Play, AStateThatDoesNotFitTheGridStartsFromTheGivens) {
         _valuseram.clear();
         _valuseram.padd(h.etat.c_str());
         charge(2);
+        nouvellepartie();
         charge(1);   // rebuilt, its state read, then the first paint's replay
         EXPECT_TRUE(_listepossuval.isempty()) << h.quoi;
         std::vector<short> valeurs(1, 0);
@@ -345,6 +502,7 @@ TEST_F(Play, AFittingStateComesBackExactly) {
     _valuseram.clear();
     _valuseram.padd(etat.text);
     charge(2);
+    nouvellepartie();
     charge(1);
     gstring relu;
     g.getactudata(3, relu);

@@ -33,6 +33,7 @@ protected:
     void TearDown() override {
         _grilleram[0].clagririvu::clear('N');
         _valuseram.clear();
+        _valjeuram.clear();
         _globish = 0;
         _avechrono = 1;
         ScratchDirTest::TearDown();

@@ -139,6 +139,36 @@ TEST_F(Catalogue, LoadingTheSameIdTwiceGivesTheSameList) {
     EXPECT_FALSE(first.empty());
 }
 
+// The grid built last is not built again, yet it starts from its givens as a new build does: the values
+// and pencil marks played on it are gone, the givens stay.
+TEST_F(Catalogue, LoadingTheGridBuiltLastAgainStartsFromItsGivens) {
+    clagripage& g = _grilleram[0];
+    grilleload(0, "1251-2");
+    g.debutdaffichagrille();
+    std::vector<short> donnees;
+    for (short c = 1; c <= g.nbcells; c++) donnees.push_back(g.casestfixe(c) ? g.getcaseval(c) : 0);
+    short joues = 0;
+    for (short c = 1; c <= g.nbcells; c++) {
+        if (g.casestfixe(c)) continue;
+        if (joues++ % 2)
+            g.celltable[c].value = 4;
+        else
+            g.celltable[c].possuser = 6;
+    }
+    ASSERT_GT(joues, 2);
+    grilleload(0, "1251-2");
+    EXPECT_STREQ(_grilledeja.text, "1251-2,");
+    g.debutdaffichagrille();
+    std::vector<short> valeurs;
+    short marques = 0;
+    for (short c = 1; c <= g.nbcells; c++) {
+        valeurs.push_back(g.getcaseval(c));
+        marques = (short)(marques + (g.celltable[c].possuser != 0));
+    }
+    EXPECT_EQ(valeurs, donnees);
+    EXPECT_EQ(marques, 0);
+}
+
 TEST_F(Catalogue, AnUnknownIdLeavesTheSlotAsItWas) {
     grilleload(0, "1251-1");
     clagripage& g = _grilleram[0];

@@ -36,12 +36,14 @@ protected:
         _avechrono = 1;
         _cavipozerini = 0;
         _grillenjeu = 1;
+        _fidemoparanonlu = 0;
         _valuseram.clear();
         _liguser.clear();
         for (durelapsed& c : _resolutime) c.clear();
     }
     void TearDown() override {
         settickssource(nullptr);
+        _fidemoparanonlu = 0;
         _valuseram.clear();
         _liguser.clear();
         _taillechoisie = 40;

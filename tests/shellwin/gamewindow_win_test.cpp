@@ -7,14 +7,15 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/devicesurface.h"
 #include "tests/shellwin/gamewindow.h"
@@ -139,6 +140,42 @@ TEST_F(Game, StartedMaximisedOrMinimisedTheColumnKeepsItsShapeOnceRestored) {
     }
 }
 
+// The window's region equals the one its layout computed.
+bool formeprevue(HWND w) {
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    bool egal = GetWindowRgn(w, r) != ERROR && EqualRgn(r, _regionprin.region);
+    DeleteObject(r);
+    return egal;
+}
+
+TEST_F(Game, MinimisedTheGameLeavesNoSplashAndItsIconHasTheSystemsShape) {
+    for (int cmd : {SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE}) {
+        SCOPED_TRACE(cmd);
+        demarre(cmd);
+        ASSERT_TRUE(IsIconic(main));
+        EXPECT_FALSE(IsWindowVisible(_fenetredem)) << "the splash outlives the start";
+        EXPECT_EQ(_visiblune, 0);
+        RECT box;
+        EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        // Restored, then minimised and restored again in play: shaped by its layout whenever it stands.
+        for (int fois = 1; fois <= 2; fois++) {
+            SCOPED_TRACE(fois);
+            ShowWindow(main, SW_RESTORE);
+            pompe();
+            ASSERT_FALSE(IsIconic(main));
+            EXPECT_TRUE(formeprevue(main));
+            ShowWindow(main, SW_MINIMIZE);
+            pompe();
+            EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        }
+        ShowWindow(main, SW_RESTORE);
+        pompe();
+        EXPECT_TRUE(formeprevue(main));
+        TearDown();
+        main = nullptr;
+    }
+}
+
 // The ink (pixels not of the background colour) of two pictures in the box of half-sizes (bx, by) around
 // (x, y): how many ink pixels the reference has, how many pixels differ, and the rows the picture inks.
 struct encre {
@@ -170,7 +207,6 @@ TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
     version.set("V.", vi(_proversion));
     version.cat(".", vi(_sousversion));
     niv.set("Niv.", niveau.text);
-    const short etoiley = (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou));
     // Each box holds its text and nothing else of the column: no button, no border.
     struct texte {
         const char* quoi;
@@ -183,7 +219,6 @@ TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
         {"1", _bt3x, _bt3y, RGB(255, 0, 255), 24, 8, "Times New Roman", 8, 14},
         {version.text, (short)(_gr6x + 5), _versy, RGB(0, 0, 255), 16, 5, "Arial", 20, 9},
         {niv.text, (short)(_gr6x + 5), _gr6y, RGB(0, 0, 255), 16, 5, "Arial", 14, 9},
-        {"*", (short)(_gr6x + 26), etoiley, RGB(0, 0, 255), 16, 5, "Arial", 2, 8},
     };
     ASSERT_EQ(_nombractu, 1);
     HDC dc = GetDC(main);

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/layers.h"
+#include "shell/win_layers.h"
 #include "shell/windowproc.h"
 
 namespace {
