@@ -176,13 +176,9 @@ void grichiffroulettres(short slot, clagripage* page, clagririvu* grid, cladevou
     short h = (short)(page->digitpx * scale);
     short w = (short)(h / 2);
     if (page->lettersflag) h = (short)(h * 0.8f);
-    _mapolice.createbis(h, w, (short)(angle * 10), 0, 200, "Arial");
-    _mapolice.useon(dev.hdc);
-    _mapolice.colornoback(colour);
-    _mapolice.setcentrage(1);
-    short cx = grid->getcacentrix(cell), cy = grid->getcacentry(cell);
-    _mapolice.printpix((short)(dev.locx + cx), (short)(dev.locy - cy), vicara((unsigned char)character));
-    _mapolice.enduse();
+    dev.setpolice(h, w, (short)(angle * 10), 0, 200, "Arial", colour);
+    dev.ecripixlo(grid->getcacentrix(cell), grid->getcacentry(cell), vicara((unsigned char)character), 1);
+    dev.finpolice();
 }
 
 void clagripage::dessincontourtritop(short slot, short solution, short width, int colour) {
@@ -224,7 +220,7 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
         int wx = dev.locx + cx, wy = dev.locy - cy;
         if (cadredanszone(wx - w / 2, wy - h / 2, wx + w / 2, wy + h / 2)) dev.deverectanpix(cx, cy, 0, w, h);
     }
-    _moncrayon.enduse();
+    dev.rendcrayon();
 }
 
 void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int colour2) {
@@ -249,8 +245,8 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
             if (v > 0) {
                 if (symbolsflag) {
                     short s = (short)(19 * charpx * 0.025f);
-                    _bmsymbo.stretchimage(dev.hdc, (short)(dev.locx + cx - s / 2), (short)(dev.locy - (cy + s / 2)),
-                                          s, s, (short)(6 + 20 * (v - 1)), 6, 19, 19);
+                    dev.devebitmappix(_bmsymbo, (short)(dev.locx + cx - s / 2), (short)(dev.locy - (cy + s / 2)), s, s,
+                                      (short)(6 + 20 * (v - 1)), 6, 19, 19);
                 } else if (_grivide) {
                     heldback = 1;
                 } else {
@@ -263,14 +259,13 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
                 dev.devecerclepix(cx, cy, 1);
             }
             if (_contraffi) {
-                cladevout& cur = *_pdevactu;
-                cur.setgeocrayonpix(1, 0x00ff00);
-                cur.setcreabrosse(0x00ff00);
+                dev.setgeocrayonpix(1, 0x00ff00);
+                dev.setcreabrosse(0x00ff00);
                 for (short k = 0; k < 12; k++) {
                     short n = casevoisine(i, k);
-                    if (n > 0 && n < i) cur.atrasegpur(cx, cy, getcacentrix(n), getcacentry(n));
+                    if (n > 0 && n < i) dev.atrasegpur(cx, cy, getcacentrix(n), getcacentry(n));
                 }
-                cur.devecerclepix(cx, cy, 4);
+                dev.devecerclepix(cx, cy, 4);
             } else if (_mode != mo_regles && casestvide(i)) {
                 affipossofuser(i);
             }
@@ -290,14 +285,13 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
     }
     setlocagrideux(solution, dev);
     dessincontourtritop(indicegri, solution, (short)(sizepx / 12 + 1), colour2);
-    cladevout& cur = *_pdevactu;
     if (_flechokdroite || _flechokgauche) {
-        arrow(cur, _grifledroite, _flechokdroite);
-        arrow(cur, _griflegauche, _flechokgauche);
+        arrow(dev, _grifledroite, _flechokdroite);
+        arrow(dev, _griflegauche, _flechokgauche);
     }
     if (_flechokhaut || _flechokbas) {
-        arrow(cur, _griflehaut, _flechokhaut);
-        arrow(cur, _griflebas, _flechokbas);
+        arrow(dev, _griflehaut, _flechokhaut);
+        arrow(dev, _griflebas, _flechokbas);
     }
     dev.locapop();
     _grillant = 0;

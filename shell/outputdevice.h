@@ -105,6 +105,7 @@ class cladevout {
     void setcreabrosse(int colour);
     void setcreabrossoktran(int colour); // 0x01F2F3F4: no fill
     void transpabrosse();
+    void rendcrayon(); // the pen wrapper puts back the pen it replaced
 
     // Lines, shapes and curves in device coordinates.
     void atrasegpur(short x1, short y1, short x2, short y2);
@@ -124,11 +125,20 @@ class cladevout {
 
     // A box in window pixels (y down) from its left, top, right and bottom, as the platform draws boxes.
     void deverectab(short l, short t, short r, short b);
+    // The part (xs, ys, ws, hs) of a bitmap stretched black on white into the box of window pixels (x, y, w, h).
+    void devebitmappix(clabitmap &bm, short x, short y, short w, short h, short xs, short ys, short ws, short hs);
+
+    // The shared font made through _mapolice (createbis, with its text offset) and selected into hdc, writing in
+    // colour on a transparent background; finpolice puts back the font it replaced.
+    void setpolice(short h, short w, short esc, short italic, short weight, const char *face, int colour);
+    void finpolice();
 
     // Text with the font already selected through _mapolice.
     void ecripixab(short x, short y, const char *text, short centred); // window pixels
     void ecripixlo(short x, short y, const char *text, short centred);
     void ecrimm(float x, float y, const char *text, short centred);
+    // At the device point (x, y) as the font wrapper's print writes: without the offset of createbis.
+    void ecripixlobrut(short x, short y, const char *text, short centred);
 
     // ---- figures.cpp: special figures, frames and sheets ----
     // Special figures.

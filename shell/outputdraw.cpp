@@ -66,6 +66,8 @@ void cladevout::transpabrosse() {
     _mabrosse.set(hdc, surfbrossecreuse());
 }
 
+void cladevout::rendcrayon() { _moncrayon.enduse(); }
+
 // ---- Lines, shapes and curves: device point (x, y) is window pixel (locx + x, locy - y) ----
 
 void cladevout::atrasegpur(short x1, short y1, short x2, short y2) {
@@ -173,6 +175,19 @@ void cladevout::devetrianglepix(short x, short y, char flag, short angle, short 
 
 void cladevout::deverectab(short l, short t, short r, short b) { surfrectangle(hdc, l, t, r, b); }
 
+void cladevout::devebitmappix(clabitmap &bm, short x, short y, short w, short h, short xs, short ys, short ws,
+                              short hs) {
+    bm.stretchimage(hdc, x, y, w, h, xs, ys, ws, hs);
+}
+
+void cladevout::setpolice(short h, short w, short esc, short italic, short weight, const char *face, int colour) {
+    _mapolice.createbis(h, w, esc, italic, weight, face);
+    _mapolice.useon(hdc);
+    _mapolice.colornoback(colour);
+}
+
+void cladevout::finpolice() { _mapolice.enduse(); }
+
 void cladevout::ecripixab(short x, short y, const char *text, short centred) {
     if (text == nullptr) return;
     _mapolice.setcentrage(centred);
@@ -185,4 +200,10 @@ void cladevout::ecripixlo(short x, short y, const char *text, short centred) {
 
 void cladevout::ecrimm(float x, float y, const char *text, short centred) {
     ecripixlo(ammxtopix(x), ammytopix(y), text, centred);
+}
+
+void cladevout::ecripixlobrut(short x, short y, const char *text, short centred) {
+    if (text == nullptr) return;
+    _mapolice.setcentrage(centred);
+    _mapolice.print(static_cast<short>(locx + x), static_cast<short>(locy - y), text);
 }

@@ -1,5 +1,4 @@
 // The player's pencil-mark digits of one cell, written on the current device.
-#include "foundation/drawobjects.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
 #include "shell/userparams.h"
@@ -8,10 +7,7 @@ void clagripage::affipossofuser(short cell) {
     cladevout& dev = *_pdevactu;
     short s = _taillechoisie;
     short h = (short)(s / 4);
-    _mapolice.createbis(h, (short)(h / 2), 0, 0, 200, "Arial");
-    _mapolice.useon(dev.hdc);
-    _mapolice.setcentrage(1);
-    _mapolice.colornoback(0xff0000);
+    dev.setpolice(h, (short)(h / 2), 0, 0, 200, "Arial", 0xff0000);
     // Digits a little above their slots: 5, 6, 8 and 9 px for the cell sizes 40 to 70.
     short d = (short)((s + 4) / 8);
     unsigned short m = celltable[cell].possuser;
@@ -21,7 +17,7 @@ void clagripage::affipossofuser(short cell) {
         givepossofuser(cell, v, x, y);
         y = (short)(y + d);
         const char digit[2] = {(char)('0' + v), 0};
-        _mapolice.print((short)(dev.locx + x), (short)(dev.locy - y), digit);
+        dev.ecripixlobrut(x, y, digit, 1);
     }
-    _mapolice.enduse();
+    dev.finpolice();
 }

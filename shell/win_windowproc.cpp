@@ -391,13 +391,9 @@ void colonnejeu() {
     dev.setcreabrosse(0xffff00);
     dev.deverectab((short)(_xprembou - 10), 0, (short)(_xprembou + 40), (short)(_ysuibou + 10));
     // A new font replaces the selected one, so each is selected once made.
-    _mapolice.createbis(24, 8, 0, 0, 600, "Times New Roman");
-    _mapolice.useon(dev.hdc);
-    _mapolice.colornoback(0xff00ff);
+    dev.setpolice(24, 8, 0, 0, 600, "Times New Roman", 0xff00ff);
     dev.ecripixab(_bt3x, _bt3y, vi(_nombractu), 1);
-    _mapolice.createbis(16, 5, 0, 0, 600, "Arial");
-    _mapolice.useon(dev.hdc);
-    _mapolice.colornoback(0xff0000);
+    dev.setpolice(16, 5, 0, 0, 600, "Arial", 0xff0000);
     gstring texte;
     texte.set("V.", vi(_proversion));
     texte.cat(".", vi(_sousversion));
@@ -406,7 +402,7 @@ void colonnejeu() {
     _grilleram[0].libgriniveaubis(niveau, 11, 0);
     texte.set("Niv.", niveau.text);
     dev.ecripixab((short)(_gr6x + 5), _gr6y, texte.text, 1);
-    _mapolice.enduse();
+    dev.finpolice();
     marquegrilleenjeu(dev.hdc);
 }
 
