@@ -113,31 +113,41 @@ void mesureclics(short bouton, short taille) {
 }
 
 short _autre = 1; // the grid loaded between two timed loads, so that each one builds its grid
-short _charge = 1; // the grid loaded before each first click
+// The grid loaded before each first click, the cell clicked, its client pixel and the value it takes.
+short _charge = 1;
+short _cellule = 0;
+int _celx = 0, _cely = 0;
+short _valeur = 0;
 void chargeautre() { chargegrillebouton(_autre); }
+// The value of the last click erased again (the game keeps a grid's play between loads), then the other grid
+// and the grid of the first click loaded.
 void rechargeautre() {
+    if (_grilleram[0].getcaseval(_cellule) == _valeur) cliquepixel(_celx, _cely, 0);
     chargegrillebouton(_autre);
     chargegrillebouton(_charge);
 }
 void taillesoixante() { changetaillecase(60); }
 
-// The first click after a grid load, placing the current value in a cell that the reloaded grid holds empty again
-// (the load brings back the grid's saved state, without the click).
+// The first click after a grid load, placing the current value in an empty cell.
 void mesurepremierclic(short bouton) {
     _charge = bouton;
     _autre = bouton == 1 ? 2 : 1;
     chargegrillebouton(bouton);
-    short v = 0;
-    short c = caselibre(&v);
-    if (!c) {
+    _cellule = caselibre(&_valeur);
+    if (!_cellule) {
         std::fprintf(stderr, "no free cell on grid %d\n", bouton);
         return;
     }
-    cliquebouton(boutonchiffre(v));
-    int x, y;
-    pixeldepoint(_grilleram[0].getcacentrix(c), _grilleram[0].getcacentry(c), &x, &y);
-    std::vector<double> s = chronometre(tours, [&] { cliquepixel(x, y, 0); }, rechargeautre);
-    if (_grilleram[0].getcaseval(c) != v) std::fprintf(stderr, "the first click placed nothing on grid %d\n", bouton);
+    cliquebouton(boutonchiffre(_valeur));
+    clagripage& g = _grilleram[0];
+    pixeldepoint(g.getcacentrix(_cellule), g.getcacentry(_cellule), &_celx, &_cely);
+    int places = 0;
+    std::vector<double> s = chronometre(tours, [&] {
+        cliquepixel(_celx, _cely, 0);
+        if (g.getcaseval(_cellule) == _valeur) places++;
+    }, rechargeautre);
+    if (places != tours)
+        std::fprintf(stderr, "%d first clicks of %d placed nothing on grid %d\n", tours - places, tours, bouton);
     figure("first_click_after_load", bouton, _taillechoisie, s);
 }
 
