@@ -16,7 +16,6 @@
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/userparams.h"
-#include "shell/windowshape.h"
 #include "tests/program/layoutmodel.h"
 #include "tests/program/player.h"
 
@@ -168,10 +167,10 @@ void attendtaille(disposition& d) {
                         vi(s.cy));
     // Its shape: the region of the layout (the size comes first within one paint, the region after it).
     RECT voulu, vu = {};
-    GetRgnBox(_regionprin.region, &voulu);
+    GetRgnBox(d.region(), &voulu);
     bool forme = attend([&] {
         HRGN w = CreateRectRgn(0, 0, 0, 0);
-        bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+        bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, d.region());
         GetRgnBox(w, &vu);
         DeleteObject(w);
         return egal;
@@ -357,7 +356,7 @@ void attendgrille(disposition& d) {
 // The pointer put where no compared part of the window lies: over the button column's background below its
 // last button, or, in the rules pages, beside their "R" button.
 void ecarte() {
-    POINT p = _mode_regles ? ecranclient(45, 585) : ecranclient(_xprembou + 30, _ysuibou + 5);
+    POINT p = _mode_regles ? ecranclient(45, 585) : ecranclient(etalon::colonnex + 30, colonnebas() + 5);
     pointe(p.x, p.y);
 }
 
@@ -365,7 +364,7 @@ void ecarte() {
 unsigned long long empreintegrille() {
     RECT client;
     GetClientRect(_jeu.principale, &client);
-    POINT a = ecranclient(_xprembou + 40, 0), b = ecranclient(client.right, client.bottom);
+    POINT a = ecranclient(etalon::colonnex + 40, 0), b = ecranclient(client.right, client.bottom);
     return empreinte(a.x, a.y, b.x, b.y);
 }
 
@@ -472,7 +471,7 @@ void premierdepart(const contexte& ctx) {
                 std::string("the button \"") + attendus[k] + "\" of the column stands at " + pt(bouton(textes[k])));
     }
     // The column's background in the window colour, below its last button.
-    POINT sous = ecranclient(_xprembou + 30, _ysuibou + 5);
+    POINT sous = ecranclient(etalon::colonnex + 30, colonnebas() + 5);
     verifie(pixel(sous.x, sous.y) == kfondfenetre, "the button column's background at " + pt(sous));
 
     constate(texte, "the chronometer shows a text within one second of the window (it reads \"" + chronolu +
@@ -671,7 +670,7 @@ void defilement(const contexte& ctx) {
         attendgrille(d);
     }
     // A drag of two cells from the centre of a hexagon, away from the arrows.
-    bool horizontal = _manquedroite > _manquebas;
+    bool horizontal = d.plan().manquedroite > d.plan().manquebas;
     short h = 0;
     for (short k = 1; k <= d.g().nbcomplete && !h; k++) {
         POINT p = d.centrehexa(k);
@@ -883,7 +882,7 @@ void sauvegarde(const contexte& ctx) {
     RECT r;
     GetWindowRect(_jeu.principale, &r);
     POINT o = ecranclient(0, 0);
-    POINT prise = {o.x + _xprembou + 20, (r.top + o.y) / 2};
+    POINT prise = {o.x + etalon::colonnex + 20, (r.top + o.y) / 2};
     POINT vers = {prise.x + 120, prise.y + 80};
     pointe(prise.x, prise.y);
     presse(prise.x, prise.y);
@@ -982,17 +981,17 @@ void fenetresmontrees(const contexte& ctx) {
             }, kattente);
             verifie(restauree, "the window, once restored, takes its layout's size");
             attendgrille(d);
-            boutonplan plan[bo_nombre];
-            planboutons(plan);
             for (int b = bo_rosbif; b <= bo_quit; b++) {
-                if (!plan[b].cree) continue;
+                const etalon::controle& k = colonnejeu()[(size_t)b];
+                if (!k.cree) continue;
                 HWND w = controle(b);
                 RECT r = {};
                 if (w) GetWindowRect(w, &r);
-                verifie(w && IsWindowVisible(w) && !IsIconic(w) && r.right - r.left == plan[b].w &&
-                            r.bottom - r.top == plan[b].h,
-                        std::string("the control \"") + plan[b].texte + "\" has its place and size " + vi(plan[b].w) +
-                            " x " + vi(plan[b].h) + " (" + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + ")");
+                int largeur = k.r.x2 - k.r.x1, hauteur = k.r.y2 - k.r.y1;
+                verifie(w && IsWindowVisible(w) && !IsIconic(w) && r.right - r.left == largeur &&
+                            r.bottom - r.top == hauteur,
+                        std::string("the control \"") + k.texte + "\" has its place and size " + vi(largeur) + " x " +
+                            vi(hauteur) + " (" + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + ")");
             }
             place(d, premiere(d, false));
             ferme();
@@ -1082,7 +1081,7 @@ void fichiershostiles(const contexte& ctx) {
                         SIZE s = tailleplacee(d);
                         if (r.right - r.left != s.cx || r.bottom - r.top != s.cy) continue;
                         HRGN w = CreateRectRgn(0, 0, 0, 0);
-                        bool forme = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+                        bool forme = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, d.region());
                         DeleteObject(w);
                         if (forme) return true;
                     }
