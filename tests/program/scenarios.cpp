@@ -79,6 +79,31 @@ int encre(const disposition& d, short c, COLORREF couleur) {
     return compte(p.x, p.y, d.taille / 5, couleur);
 }
 
+// The middle of the pixels of a colour within a disc around a screen point (the point itself when none):
+// a digit drawn there has its ink about that point.
+POINT milieuencre(POINT p, int rayon, COLORREF couleur) {
+    long sx = 0, sy = 0, n = 0;
+    for (int y = -rayon; y <= rayon; y++)
+        for (int x = -rayon; x <= rayon; x++)
+            if (x * x + y * y <= rayon * rayon && pixel(p.x + x, p.y + y) == couleur) sx += x, sy += y, n++;
+    return n ? POINT{p.x + (int)(sx / n), p.y + (int)(sy / n)} : p;
+}
+
+// A cell's digit in that colour is centred on the cell's centre, within two pixels, on the last read.
+bool centree(const disposition& d, short c, COLORREF couleur, std::string* ecart) {
+    POINT p = d.centre(c), m = milieuencre(p, d.taille / 4, couleur);
+    if (ecart) *ecart = "cell " + vi(c) + ": digit at " + pt(m) + " for the centre " + pt(p);
+    return std::abs(m.x - p.x) <= 2 && std::abs(m.y - p.y) <= 2;
+}
+
+// The cell fill covers the disc of that radius around a screen point.
+bool rempli(POINT p, int rayon) {
+    for (int y = -rayon; y <= rayon; y++)
+        for (int x = -rayon; x <= rayon; x++)
+            if (x * x + y * y <= rayon * rayon && pixel(p.x + x, p.y + y) != kfondcase) return false;
+    return true;
+}
+
 bool attendencre(const disposition& d, short c, COLORREF couleur, bool presente) {
     return attend([&] {
         litecran();
@@ -224,6 +249,8 @@ short place(disposition& d, short c) {
     valeur(v);
     cliccase(d, c);
     verifie(attendencre(d, c, kjoue, true), "value " + vi(v) + " placed in cell " + vi(c) + " shows in magenta");
+    std::string ecart;
+    verifie(centree(d, c, kjoue, &ecart), "the value placed is drawn at its cell's centre (" + ecart + ")");
     d.g().setcaseval(c, v);
     return c;
 }
@@ -426,16 +453,21 @@ void premierdepart(const contexte& ctx) {
     std::string chronolu = textefenetre(chrono());
     DWORD apres = GetTickCount() - montree;
 
-    // Grid 1 at its level: givens in black, the other cells empty on their fill.
-    verifie(attend([&] {
+    // Grid 1 at its level: givens in black, the other cells empty on their fill, which surrounds each centre
+    // the layout gives: a cell drawn a few pixels away brings its border into that disc.
+    std::string pourquoi;
+    bool dessinee = attend([&] {
         litecran();
         for (short c = 1; c <= d.nbcases(); c++) {
             bool noir = encre(d, c, kdonnee) >= 6;
+            pourquoi = "cell " + vi(c) + " at " + pt(d.centre(c)) + (noir ? " shows black" : " shows no black");
             if (noir != (d.donnee(c) != 0)) return false;
-            if (!d.donnee(c) && pixel(d.centre(c).x, d.centre(c).y) != kfondcase) return false;
+            if (d.donnee(c) && !centree(d, c, kdonnee, &pourquoi)) return false;
+            if (!d.donnee(c) && !rempli(d.centre(c), d.taille / 6)) return (pourquoi += ", its fill not all round"), false;
         }
         return true;
-    }, kattente), "every given in black and every other cell empty on its fill");
+    }, kattente);
+    verifie(dessinee, "every given in black at its cell's centre and every other cell empty on its fill (" + pourquoi + ")");
     short donnees = 0;
     for (short c = 1; c <= d.nbcases(); c++) donnees = (short)(donnees + (d.donnee(c) != 0));
     verifie(donnees == 18, "grid 1 shows its 18 givens at its level (" + vi(donnees) + ")");
