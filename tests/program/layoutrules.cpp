@@ -214,6 +214,8 @@ disposition calcule(const entree& e) {
     fleches(d);
     formes(d, e);
     d.fenetrew = d.largeur;
+    d.dx = e.dx;
+    d.dy = e.dy;
     int h = e.colonnebas;
     if (d.hauteur > h) h = d.hauteur;
     if (e.dy + e.colonnebas + 10 + 15 > h) h = e.dy + e.colonnebas + 10 + 15;

@@ -63,6 +63,7 @@ struct disposition {
     pt triangles[4][3] = {};                    // their triangles
     int locx = 0, locy = 0;                     // client pixel of the grid's origin
     int fenetrew = 0, fenetreh = 0;             // the window's size
+    int dx = 0, dy = 0;                         // client offsets, window px = client px + (dx, dy)
     // The window region's parts in window pixels: the caption strip, the column, the grid's box and the
     // polygons within it (hexagons, then the triangles of the axes with an active arrow).
     rect bande = {}, colonne = {}, boite = {};

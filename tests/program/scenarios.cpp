@@ -29,6 +29,7 @@ const COLORREF kdonnee = 0x000000;      // a given
 const COLORREF kmarque = 0xff0000;      // pencil marks
 const COLORREF keclaboussure = 0xff9999; // splash background
 const COLORREF kbureau = 0x000000;      // the bare X screen (Xvfb -br) where no window is
+const COLORREF kfleche = 0x0000ff;      // an active scroll arrow
 
 const DWORD kattente = 10000; // ms for anything the game is asked to show
 
@@ -126,10 +127,9 @@ int encremarque(const disposition& d, short c, short v) {
 HWND legende() { return controle(bo_licolo); }
 HWND chrono() { return controle(bo_chrono); }
 
-// Moves the pointer over a cell and waits until the game's caption names it: every input sent before has
-// then been handled.
-void survole(const disposition& d, short c) {
-    POINT p = d.centre(c);
+// Moves the pointer over a cell (its centre, or a point of the screen nearest to it) and waits until the
+// game's caption names it: every input sent before has then been handled.
+void survole(const disposition& d, short c, POINT p) {
     std::string attendu = d.legende(c);
     // Moved again now and then, by one pixel within the cell and back: the X server may hand back a pointer
     // position older than the move.
@@ -151,6 +151,8 @@ void survole(const disposition& d, short c) {
                 textefenetre(legende()) + "\"; the pointer is at " + pt(curseur) + ", the mouse is captured by " + capture +
                 " \"" + (gi.hwndCapture ? textefenetre(gi.hwndCapture) : std::string()) + "\")");
 }
+
+void survole(const disposition& d, short c) { survole(d, c, d.centre(c)); }
 
 void appuie(int index) {
     POINT p = bouton(index);
@@ -177,6 +179,39 @@ SIZE tailleplacee(const disposition& d) {
     return s;
 }
 
+const char* const _nomsfleches[4] = {"right", "left", "up", "down"};
+
+// What a window region (window px) does against the layout's rules for its shape: the active arrows whose
+// triangle it does not hold whole, and what of it lies outside the grid's box, the column and the strip;
+// "" when nothing.
+std::string fautesforme(const disposition& d, HRGN w) {
+    const etalon::disposition& p = d.plan();
+    std::string fautes;
+    HRGN reste = CreateRectRgn(0, 0, 0, 0);
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k]) continue;
+        POINT t[3];
+        for (int i = 0; i < 3; i++) t[i] = POINT{p.dx + p.triangles[k][i].x, p.dy + p.triangles[k][i].y};
+        HRGN f = CreatePolygonRgn(t, 3, ALTERNATE);
+        if (CombineRgn(reste, f, w, RGN_DIFF) != NULLREGION) fautes += std::string(" part of the ") + _nomsfleches[k] + " arrow is left out;";
+        DeleteObject(f);
+    }
+    HRGN permis = CreateRectRgn(0, 0, 0, 0);
+    for (const etalon::rect* r : {&p.boite, &p.colonne, &p.bande}) {
+        HRGN f = CreateRectRgn(r->x1, r->y1, r->x2, r->y2);
+        CombineRgn(permis, permis, f, RGN_OR);
+        DeleteObject(f);
+    }
+    if (CombineRgn(reste, w, permis, RGN_DIFF) != NULLREGION) {
+        RECT b;
+        GetRgnBox(reste, &b);
+        fautes += " it reaches out to " + vi(b.left) + "," + vi(b.top) + " " + vi(b.right) + "," + vi(b.bottom) + ";";
+    }
+    DeleteObject(permis);
+    DeleteObject(reste);
+    return fautes;
+}
+
 // The main window laid out by the game as the model lays it out (the window's size tells it).
 void attendtaille(disposition& d) {
     RECT r = {};
@@ -193,13 +228,17 @@ void attendtaille(disposition& d) {
     // Its shape: the region of the layout (the size comes first within one paint, the region after it).
     RECT voulu, vu = {};
     GetRgnBox(d.region(), &voulu);
+    std::string fautes;
     bool forme = attend([&] {
         HRGN w = CreateRectRgn(0, 0, 0, 0);
         bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, d.region());
         GetRgnBox(w, &vu);
+        fautes = fautesforme(d, w);
         DeleteObject(w);
         return egal;
     }, kattente);
+    verifie(fautes.empty(), "the main window's shape holds each active arrow whole and stays within the grid's box, "
+                            "the button column and the caption strip:" + fautes);
     verifie(forme, "the main window has the region of its layout (box " + vi(voulu.left) + "," + vi(voulu.top) + " " +
                        vi(voulu.right) + "," + vi(voulu.bottom) + "; it has " + vi(vu.left) + "," + vi(vu.top) + " " +
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
@@ -677,6 +716,90 @@ void tailles(const contexte& ctx) {
     }
 }
 
+// A client point lies in the rectangle of an active arrow (bounds included).
+bool dansfleche(const etalon::disposition& p, int x, int y) {
+    for (int k = 0; k < 4; k++) {
+        const etalon::rect& f = p.fleches[k];
+        if (p.actives[k] && x >= f.x1 && x <= f.x2 && y >= f.y1 && y <= f.y2) return true;
+    }
+    return false;
+}
+
+// A client point lies in a triangle the game draws: both arrows of an axis with an active arrow.
+bool sousunefleche(const etalon::disposition& p, int x, int y) {
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k & 2] && !p.actives[(k & 2) + 1]) continue;
+        const etalon::pt* t = p.triangles[k];
+        int signes = 0;
+        for (int i = 0; i < 3; i++) {
+            const etalon::pt& a = t[i];
+            const etalon::pt& b = t[(i + 1) % 3];
+            long v = (long)(b.x - a.x) * (y - a.y) - (long)(b.y - a.y) * (x - a.x);
+            signes |= v > 0 ? 1 : v < 0 ? 2 : 0;
+        }
+        if (signes != 3) return true;
+    }
+    return false;
+}
+
+// A cell whose digit would show whole: its box clear of the arrows the game draws.
+bool libre(const disposition& d, short c) {
+    const etalon::disposition& p = d.plan();
+    const etalon::pt& m = p.centres[c];
+    int r = d.taille / 4;
+    for (int y = m.y - r; y <= m.y + r; y++)
+        for (int x = m.x - r; x <= m.x + r; x++)
+            if (sousunefleche(p, x, y)) return false;
+    return true;
+}
+
+// The active arrows drawn in red at their triangles, on a fresh read of the screen.
+void flechesvues(const disposition& d) {
+    litecran();
+    const etalon::disposition& p = d.plan();
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k]) continue;
+        const etalon::pt* t = p.triangles[k];
+        POINT m = ecranclient((t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3);
+        verifie(compte(m.x, m.y, 2, kfleche) == 25, std::string("the ") + _nomsfleches[k] + " arrow is drawn in red at " + pt(m));
+    }
+}
+
+// A point (on the screen) in the rectangle of arrow k whose nearest cell, clearly within half a cell, is an
+// empty cell that takes a value and whose digit shows clear of the arrows; the cell, or 0 when none.
+short casesousfleche(disposition& d, int k, POINT* q) {
+    const etalon::disposition& p = d.plan();
+    const etalon::rect& f = p.fleches[k];
+    RECT client;
+    GetClientRect(_jeu.principale, &client);
+    d.g().ajustepossicase();
+    std::vector<bool> prise(d.nbcases() + 1, false);   // the cells that can take the click's value
+    for (short n = 1; n <= d.nbcases(); n++) {
+        bool admet = false;
+        for (short v = 1; v <= 6; v++) admet = admet || d.g().isautorisee(n, v);
+        prise[n] = admet && !d.donnee(n) && !d.valeur(n) && libre(d, n);
+    }
+    short choisie = 0;
+    int marge = 2;   // the distances of the point to its cell and to the next cell differ by more than this
+    for (int y = f.y1; y <= f.y2; y++)
+        for (int x = f.x1; x <= f.x2; x++) {
+            short c = 0;
+            int premier = 32760, second = 32760;
+            for (short n = 1; n <= d.nbcases(); n++) {
+                int e = std::abs(x - p.centres[n].x) + std::abs(y - p.centres[n].y);
+                if (e < premier) second = premier, premier = e, c = n;
+                else if (e < second) second = e;
+            }
+            int m = std::min(d.taille / 2 - premier, second - premier);
+            if (m <= marge || !prise[c]) continue;
+            if (x < 0 || y < 0 || x >= client.right || y >= client.bottom || dansfleche(p, x, y)) continue;
+            POINT e = ecranclient(x, y);
+            if (!d.danslaregion(e) || e.x >= GetSystemMetrics(SM_CXSCREEN) || e.y >= GetSystemMetrics(SM_CYSCREEN)) continue;
+            choisie = c, marge = m, *q = e;
+        }
+    return choisie;
+}
+
 // A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
 void defilement(const contexte& ctx) {
     std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
@@ -685,6 +808,26 @@ void defilement(const contexte& ctx) {
     lance(d, 5, 70);
     attendgrille(d);
     verifie(unefleche(d), "grid 5 at 70 px passes the screen and has scroll arrows");
+    flechesvues(d);
+    // A click inside the rectangle of an arrow that is off goes to the cell under it.
+    int sous = 0;
+    for (int k = 0; k < 4; k++) {
+        if (d.fleche(k)) continue;
+        POINT q;
+        short c = casesousfleche(d, k, &q);
+        if (!c) continue;
+        sous++;
+        short v = permise(d, c);
+        valeur(v);
+        survole(d, c, q);
+        clic(q.x, q.y);
+        verifie(attendencre(d, c, kjoue, true), "a click at " + pt(q) + " inside the " + _nomsfleches[k] +
+                                                    " arrow's rectangle, the arrow off, places value " + vi(v) +
+                                                    " in cell " + vi(c));
+        d.g().setcaseval(c, v);
+        attendgrille(d);
+    }
+    verifie(sous > 0, "a cell lies under the rectangle of an arrow that is off");
     // Each active arrow in turn: the grid moves by one cell where the layout says.
     const short commandes[4] = {3, 2, 4, 5};
     for (int k = 0; k < 4; k++) {
@@ -700,6 +843,7 @@ void defilement(const contexte& ctx) {
         verifie(attend([&] { return empreintestable(empreintegrille) != grille; }, kattente),
                 "the arrow " + vi(k) + " at " + pt(f) + " moves the grid on the screen");
         attendgrille(d);
+        flechesvues(d);
     }
     // A drag of two cells from the centre of a hexagon, away from the arrows.
     bool horizontal = d.plan().manquedroite > d.plan().manquebas;
