@@ -7,15 +7,6 @@
 #include "foundation/scalars.h"
 #include "foundation/textsearch.h"
 
-#ifndef _WIN32
-#include <chrono>
-
-unsigned int systemtickcount() {
-    using namespace std::chrono;
-    return (unsigned int)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-#endif
-
 namespace {
 
 ticksource currentsource = nullptr;

@@ -485,7 +485,3 @@ void recopgroupfi(const char* from, const char* to, const char* list) {
     delete[] reste;
 }
 
-#ifndef _WIN32
-byte drivexiste(char) { return 0; }
-char* drivename(char) { return heapnewvide(); }
-#endif

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "foundation/commafields.h"
+#include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "foundation/scalars.h"
 #include "foundation/textsearch.h"
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 // ---------------------------------------------------------------- opening, testing, removing
 
@@ -380,49 +378,39 @@ byte ajoutelifi(const char* path, const char* text1, const char* text2)
 
 // ---------------------------------------------------------------- replacing a whole file
 
-namespace {
+// Fresh names tried for the temporary file beside the usual one before the save gives up.
+static const int nomsfrais = 100;
 
-// The temporary file beside path, as a new heap string.
-char* heaptemporaire(const char* path)
-{
-    return heapnew(path, ".tmp");
-}
-
-}  // namespace
-
-void openremplace(FILE** handle, const char* path)
+void openremplace(FILE** handle, gstring& temp, const char* path)
 {
     *handle = nullptr;
+    temp.set("");
     if (path == nullptr) return;
-    char* temp = heaptemporaire(path);
-    openout(handle, temp);
-    delete[] temp;
+    for (int k = 0; k <= nomsfrais; k++) {
+        if (k == 0) temp.set(path, ".tmp");
+        else {
+            temp.set(path, ".", vi(k));
+            temp.cat(".tmp");
+        }
+        byte pris = 0;
+        *handle = creenouveau(temp.text, &pris);
+        if (*handle != nullptr) return;
+        if (!pris) break;
+    }
+    temp.set("");
 }
 
-byte closeremplace(FILE* handle, const char* path, byte written)
+byte closeremplace(FILE* handle, const char* temp, const char* path, byte written)
 {
-    // Nothing was created when the temporary file did not open (its name may even be a directory).
-    if (handle == nullptr || path == nullptr) return 0;
+    // Nothing was created when no temporary file opened.
+    if (handle == nullptr || temp == nullptr || path == nullptr) return 0;
     byte ok = written && fflush(handle) == 0 && synchrofi(handle);
     if (fclose(handle) != 0) ok = 0;
-    char* temp = heaptemporaire(path);
     if (ok) ok = remplacefi(temp, path);
+    // The temporary file is the one created above: removing it touches nothing else.
     if (!ok) remove(temp);
-    delete[] temp;
     return ok;
 }
-
-#ifndef _WIN32
-byte remplacefi(const char* from, const char* to)
-{
-    return from != nullptr && to != nullptr && rename(from, to) == 0 ? 1 : 0;
-}
-
-byte synchrofi(FILE* handle)
-{
-    return handle != nullptr && fsync(fileno(handle)) == 0 ? 1 : 0;
-}
-#endif
 
 // ---------------------------------------------------------------- whole files
 

@@ -5,11 +5,16 @@
 
 #include "foundation/basetypes.h"
 
+class gstring;
+
 // Opening, testing and removing. The handle is the caller's; a file that does not open leaves it null.
 byte openin(FILE** handle, const char* path, byte* eof);   // "rb", clears *eof; 1 when opened
 void openap(FILE** handle, const char* path);               // "ab"
 void openout(FILE** handle, const char* path);              // "wb"
 byte fichexiste(const char* path);
+// 1 when something stands at path, whether it opens or not (a file held by another program, a directory,
+// a link, even one that leads nowhere); 0 only when the name is free.
+byte fipresent(const char* path);
 byte fikill(const char* path);
 byte firename(const char* from, const char* to);
 int yblof(FILE* handle);                                    // length in bytes; position kept; -1 on failure
@@ -61,11 +66,16 @@ byte ecriliste(const char* prefix, const char* list, short append, const char* p
 byte ajoutelifi(const char* path, const char* text);
 byte ajoutelifi(const char* path, const char* text1, const char* text2);
 
-// Writing a file anew without ever leaving it half written: the lines go to a temporary file beside it
-// (its name + ".tmp"); once every byte is written and on disk, one atomic replace puts it in place. On any
-// failure the file keeps its old content and the temporary file is removed.
-void openremplace(FILE** handle, const char* path);                 // "wb" on the temporary file of path
-byte closeremplace(FILE* handle, const char* path, byte written);   // closes; 1 when the new file is in place
+// Writing a file anew without ever leaving it half written: the lines go to a temporary file beside it,
+// which this program creates new (its name + ".tmp"; when that name is taken, its name + ".1.tmp", ".2.tmp",
+// ...), so that nothing already standing at a temporary name is opened, written through or removed. Once
+// every byte is written and on disk, one atomic replace puts it in place. On any failure the file keeps its
+// old content and the temporary file made here is removed.
+void openremplace(FILE** handle, gstring& temp, const char* path);   // "wb" on the temporary file, named in temp
+byte closeremplace(FILE* handle, const char* temp, const char* path, byte written);   // 1 when in place
+// "wb" on a file created at path, only when nothing stands there: never an existing file, never through a
+// link. Null otherwise, with *pris = 1 when the name is taken.
+FILE* creenouveau(const char* path, byte* pris);
 byte remplacefi(const char* from, const char* to);                  // from replaces to at once; 1 on success
 byte synchrofi(FILE* handle);                                       // buffers flushed to disk; 1 on success
 

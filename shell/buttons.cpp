@@ -2,12 +2,10 @@
 #include "shell/buttons.h"
 
 #include "foundation/gstring.h"
+#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/commands.h"
-#include "shell/rulespages.h"
 #include "shell/undo.h"
-#include "shell/userparams.h"
-#include "shell/windowproc.h"
 
 short _xprembou = 40;
 short _ysuibou = 0;

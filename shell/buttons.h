@@ -61,18 +61,3 @@ void boutonlaisser(); // a command ends
 void tracegrosbouton(const char *texte);
 void signalebouton(short n, const char *texte);
 void signalebouton(short n, const char *texte, const char *texte2);
-
-#ifdef _WIN32
-typedef struct HWND__ *HWND;
-typedef struct HINSTANCE__ *HINSTANCE;
-extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
-    _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,
-    _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave,
-    _hboutquit, _hboutregprec, _hboutregsui, _hboutfinregle;
-
-HWND creabouton(int id, const char *texte, short x, short y, short w, short h);
-HWND creastatic(int id, const char *texte, short x, short y, short w, short h);
-void createwinboutons(HINSTANCE instance, int showcmd);
-void showwinboutons(int cmd);
-void boutaffiches();
-#endif

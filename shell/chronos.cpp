@@ -3,19 +3,27 @@
 
 #include "foundation/gstring.h"
 #include "foundation/textsearch.h"
+#include "shell/appstate.h"
 #include "shell/catalogue.h"
 #include "shell/gridpage.h"
-#include "shell/userparams.h"
 
 durelapsed _resolutime[6];
+short _chronopauses = 0;
 
 // The chronometer slots that exist: at most the five grids the array holds.
 static short chronosutiles() { return _grinombre < 5 ? _grinombre : 5; }
 
 void chronometrer(char run) {
     if (!_avechrono) return;
+    // Boxes nest (a paint's box over a command's, a command's over a paint's): the play resumes only when
+    // the last of them closes.
+    if (run == 1) {
+        if (_chronopauses > 0) _chronopauses--;
+    } else {
+        _chronopauses++;
+    }
     for (short n = 1; n <= chronosutiles(); n++) {
-        if (run == 1 && n == _grillenjeu) {
+        if (run == 1 && _chronopauses == 0 && n == _grillenjeu) {
             // A solved grid keeps its time frozen.
             if (!_grilleram[0].cestfini()) _resolutime[n].demarrer();
         } else {

@@ -3,14 +3,19 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/chrono.h"
+#include "shell/platform.h"
 
 class gstring;
 
 // Entry n is the chronometer of grid n (1.._grinombre); entry 0 is not used.
 extern durelapsed _resolutime[6];
 
-// run 1: the grid in play runs (unless it is complete), every other one is suspended; run 0: all are
-// suspended. Nothing when chronometers are off.
+// Pauses open: every box and the visit to the rules pages hold one while they last.
+extern short _chronopauses;
+
+// run 0: a pause begins, all chronometers are suspended; run 1: a pause ends (a resume with none open, as
+// after a grid load without a question, ends none), and once no pause is left open the grid in play runs
+// (unless it is complete) and every other one is suspended. Nothing when chronometers are off.
 void chronometrer(char run);
 
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
@@ -19,5 +24,3 @@ void chronotexte(gstring& out);
 // when ecrire reports it written (1), so a text that found no control is offered again. Returns 1 when written.
 byte chronoachanger(gstring& last, byte (*ecrire)(const char* text));
 
-// Writes the time of the grid in play into the chronometer control when it changed (Windows build).
-void affichronocourt();

@@ -2,11 +2,11 @@
 #include "shell/cursors.h"
 
 #include "foundation/chrono.h"
+#include "shell/appstate.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
-#include "shell/playcontroller.h"
-#include "shell/windowproc.h"
+#include "shell/platform.h"
 
 // Cursor planes: '1' bits of AND with 0 of XOR are transparent, 0 and 0 black, 0 and 1 white.
 // The six digit arrows differ only by the digit of their AND plane: they share one XOR plane.
@@ -185,10 +185,6 @@ void sablierfin() {
     if (_sabletat == 0) fixecursouris(0);
     if (_sabletat < 0) _sabletat = 0;
 }
-
-#ifndef _WIN32
-void cursourisortie(short kind) { (void)kind; }
-#endif
 
 clatimespecial _timespecial;
 

@@ -44,8 +44,6 @@ void sablierfin();
 // How many times a cursor was put on screen, and the kind put last (what fixecursouris decided).
 extern long _cursourinombre;
 extern short _cursourimontre;
-// The platform's cursor change: SetCursor on Windows, nothing natively.
-void cursourisortie(short kind);
 
 // Millisecond interval timer.
 class clatimespecial {

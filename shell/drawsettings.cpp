@@ -8,11 +8,11 @@
 #include "foundation/commafields.h"
 #include "foundation/drawcalc.h"
 #include "foundation/shortcontainers.h"
+#include "shell/appstate.h"
 #include "shell/catalogue.h"
+#include "shell/cellsizes.h"
 #include "shell/gridpage.h"
 #include "shell/gridpasses.h"
-#include "shell/playcontroller.h"
-#include "shell/userparams.h"
 #include "shell/windowshape.h"
 
 // Start values are the live colours; the presets write them again at start-up.

@@ -44,6 +44,7 @@ public:
     clagripage();
     ~clagripage();
 
+    // ---- gridpage.cpp: life and identity, positions, sizes, display mode, building and levels, parameters ----
     // Life, copies and identity.
     void clear();
     void copygfrom(clagripage& source);   // the source's two parameter lists end empty
@@ -87,9 +88,10 @@ public:
     char* recupparam(const char* name) const;   // heap text, "" when neither list has the key
     void tdire() const;
 
-    // The player's pencil-mark digits of one cell on the current device.
+    // ---- pencilmarks.cpp: the player's pencil-mark digits of one cell on the current device ----
     void affipossofuser(short cell);
 
+    // ---- griddrawing.cpp: the drawing passes ----
     // The two drawing passes on a device. The background pass draws the cell fills
     // and borders and the holes, and opens a drawing bracket (origin pushed, _grillant, hourglass) that
     // the finishing pass, which draws values, marks, dots, lines, outline and arrows, closes.
@@ -101,14 +103,14 @@ public:
     void dessincontourtritop(short slot, short solution, short width, int colour);
 };
 
-// One character at the centre of a cell of grid, at page's digit size times scale; slot is not read.
+// griddrawing.cpp: one character at the centre of a cell of grid, at page's digit size times scale; slot is not read.
 void grichiffroulettres(short slot, clagripage* page, clagririvu* grid, cladevout& dev, int colour, short cell,
                         char character, float scale, short angle);
 
-// 1 when a and b are less than 3 apart.
+// gridpage.cpp: 1 when a and b are less than 3 apart.
 byte griproche(float a, float b);
 
-// The sixteen grid slots; slot 0 is the grid on screen.
+// gridpage.cpp: the sixteen grid slots; slot 0 is the grid on screen.
 extern clagripage _grilleram[16];
 // The current slot and its number.
 extern clagripage* _ptgriactu;

@@ -5,7 +5,7 @@
 #include "foundation/heapstr.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
-#include "shell/userparams.h"
+#include "shell/appstate.h"
 #include "stored_literals.h"
 
 namespace {
@@ -97,10 +97,16 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         catstored(out, en ? lit_msg09en : lit_msg09fr);
         break;
     case ms_echecsauve:
-        catstored(out, en ? lit_msg13en[0] : lit_msg13fr[0]);
+    case ms_illisible: {
+        // The file's name between the first two pieces; a line feed before each further one.
+        const bool echec = type == ms_echecsauve;
+        const char* const* pieces = echec ? (en ? lit_msg13en : lit_msg13fr) : (en ? lit_msg14en : lit_msg14fr);
+        short count = echec ? (en ? lit_msg13en_count : lit_msg13fr_count) : (en ? lit_msg14en_count : lit_msg14fr_count);
+        catstored(out, pieces[0]);
         out.cat(a);
-        catstored(out, en ? lit_msg13en[1] : lit_msg13fr[1]);
+        catpieces(out, pieces + 1, static_cast<short>(count - 1), "LL");
         break;
+    }
     default:
         // The fifth information box opens with a line feed.
         if (type == ms_info5) out.set(_xlf);

@@ -17,9 +17,10 @@ enum {
     ms_info5 = 10,        // information box 5: the other buttons
     ms_info3 = 11,        // information box 3: placing values
     ms_info2 = 12,        // information box 2: the rule
-    ms_echecsauve = 13    // saving failed (a = the file's name)
+    ms_echecsauve = 13,   // saving failed (a = the file's name)
+    ms_illisible = 14     // the file exists but could not be read at start-up: saving is off (a = its name)
 };
 
-// out = message type with the caller's arguments a and b ("" when unused); a type outside 1..13 gives "".
+// out = message type with the caller's arguments a and b ("" when unused); a type outside 1..14 gives "".
 // The pieces stored scrambled are unscrambled as the message is built, in the language _globish has then.
 void createmsg(gstring& out, short type, const char* a, const char* b);

@@ -55,6 +55,7 @@ class cladevout {
     cladevout(const cladevout &) = delete;
     cladevout &operator=(const cladevout &) = delete;
 
+    // ---- outputdevice.cpp: state and sizes, local origins, copies, conversions, turned points ----
     // State and sizes.
     void clear(); // the origin stack is kept
     void setdpi(short x, short y);
@@ -87,7 +88,10 @@ class cladevout {
     short logicmmx(short px);
     short logicmmy(short py);
     short poursixcent(short v);
+    void incliner(short angle, ybpoint *pts, short n);
+    void direpoint(const char *label, const ybpoint *pts, short n);
 
+    // ---- outputdraw.cpp: pens and brushes, lines and shapes, text ----
     // Pens and brushes, held by _moncrayon and _mabrosse and selected into hdc.
     void setgeocrayonpix(short w, int colour);
     void setgeocrayonmilli(float w, int colour);
@@ -106,19 +110,18 @@ class cladevout {
     void devellipsemm(float x, float y, float rx, float ry);
     void devecerclemm(float x, float y, float r);
     void deverondrect(short x, short y, short w, short h, short r);
-    void incliner(short angle, ybpoint *pts, short n);
     void devesegmentpix(short x, short y, short angle, short len, char centred);
     void deverectanpix(short x, short y, short angle, short w, short h);
     void devetablopix(short x, short y, short ncols, short nrows, short cw, short ch, char centred);
     void devehexagopix(short x, short y, short angle, short size);
     void devetrianglepix(short x, short y, char flag, short angle, short size);
-    void direpoint(const char *label, const ybpoint *pts, short n);
 
     // Text with the font already selected through _mapolice.
     void ecripixab(short x, short y, const char *text, short centred); // window pixels
     void ecripixlo(short x, short y, const char *text, short centred);
     void ecrimm(float x, float y, const char *text, short centred);
 
+    // ---- figures.cpp: special figures, frames and sheets ----
     // Special figures.
     void deveregistredmmbon(float x, float y, float s);
     void deveregistredmmold(float x, float y, float s);
@@ -146,10 +149,10 @@ class cladevout {
     void feuillecran(short guides);
 };
 
-// Page-format label of code 1..4 ("A4VT", "A4HZ", "A5VT", "A5HZ"), else "??"; returns out.
+// outputdevice.cpp: page-format label of code 1..4 ("A4VT", "A4HZ", "A5VT", "A5HZ"), else "??"; returns out.
 char *formatpaglib(char *out, short code);
 
-// The five devices; live drawing goes to the window device through the current-device pointer.
+// outputdevice.cpp: the five devices; live drawing goes to the window device through the current-device pointer.
 extern cladevout _ecrout;
 extern cladevout _fenecrout;
 extern cladevout _proutun;
@@ -157,7 +160,7 @@ extern cladevout _simulout;
 extern cladevout _bmpout;
 extern cladevout *_pdevactu;
 
-// Output switches: print output, bitmap output, draw without frames, the sheet-format code of the
+// outputdevice.cpp: output switches: print output, bitmap output, draw without frames, the sheet-format code of the
 // preview (1 to 6) and the free-colour flag of the print colour filters.
 extern byte _sortimprim;
 extern byte _sortiebmp;

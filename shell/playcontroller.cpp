@@ -17,17 +17,11 @@
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 
-short _nombractu = 1;
-byte _sourefface = 0;
 byte _contranombre = 0;
 byte _contraffi = 0;
 byte _bravo = 0;
 lichavo _fairegrilles[6];
 short _faireniveaugrilles[6] = {0, 0, 0, 0, 0, 0};
-
-byte (*_demandeouinon)(const char* question) = demandeouinonsortie;
-void (*_ecranchargement)() = ecranchargementsortie;
-void (*_clicboutonchiffre)(short v) = clicboutonchiffresortie;
 
 // A grid number that has its kept play and history.
 static byte grillegardee(short n) {
@@ -85,9 +79,7 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
         _ecranchargement();
         grilleload(0, id.text);
         _grillenjeu = n;
-#ifdef _WIN32
-        affichronocourt();  // the text control exists only on Windows
-#endif
+        affichronocourt();
         _posiregok = 0;
         _hexadernier = _hexavantder = _hexantepen = 0;
         // Lines queued for a grid replaced before its first paint are not this grid's.
@@ -180,11 +172,3 @@ short librensimu() {
     return 0;
 }
 
-#ifndef _WIN32
-byte demandeouinonsortie(const char* question) {
-    (void)question;
-    return 0;
-}
-void ecranchargementsortie() {}
-void clicboutonchiffresortie(short v) { (void)v; }
-#endif

@@ -3,12 +3,11 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/lichavo.h"
+#include "shell/appstate.h"
+#include "shell/platform.h"
 
 typedef struct HWND__ *HWND;
 
-// The current value 0..6 (0 the eraser), 1 at start; an erasure is sounding.
-extern short _nombractu;
-extern byte _sourefface;
 // Six selections of 6 in a row (count 0..6) turn the neighbour view on; any other selection turns it off.
 extern byte _contranombre;
 extern byte _contraffi;
@@ -31,13 +30,3 @@ void nombreclic(short v);
 short existensimu(const char* name);
 // First slot 1..15 whose grid name is empty, else 0.
 short librensimu();
-
-// Platform steps, replaceable by tests. The defaults: a yes/no box with the question icon (1 for Yes); the splash
-// shown over the load and the off-screen layers dropped; BM_CLICK sent to the digit button v (1..6).
-// Natively the defaults answer No, show nothing and click nothing.
-extern byte (*_demandeouinon)(const char* question);
-extern void (*_ecranchargement)();
-extern void (*_clicboutonchiffre)(short v);
-byte demandeouinonsortie(const char* question);
-void ecranchargementsortie();
-void clicboutonchiffresortie(short v);

@@ -2,6 +2,7 @@
 #include "foundation/drawobjects.h"
 #include "foundation/scalars.h"
 #include "foundation/unscramble.h"
+#include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
@@ -9,9 +10,6 @@
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-short _reglepage = 1;
-short _reglepadeb = 1;
-short _reglepafin = 9;
 gstring _reglepoli;
 
 namespace {
@@ -115,6 +113,13 @@ void corps(const corpsregle& c) {
 }
 
 } // namespace
+
+void reglefincrochet(cladevout& dev) {
+    if (!_grillant) return;   // no background pass in this paint: nothing was opened
+    dev.locapop();
+    _grillant = 0;
+    sablierfin();
+}
 
 void pagereglaffi(short k) {
     bondevactu();

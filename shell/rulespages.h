@@ -3,15 +3,18 @@
 
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
+#include "shell/appstate.h"
 
-// The page shown, the first and the last.
-extern short _reglepage;
-extern short _reglepadeb;
-extern short _reglepafin;
 // Font face of regletexte; the text colour is _reglecraycou, the colour of the last rules pen
 // (drawsettings.h). The client size of rules mode (_fenetreglewid x _fenetreglehgt) is in windowshape.h,
 // the nine pictures in foundation/drawobjects.h.
 extern gstring _reglepoli;
+
+class cladevout;
+
+// The rules pages skip the grid's finishing pass: a drawing bracket that the grid-background pass opened
+// on dev for it is closed here (origin popped, _grillant cleared, hourglass ended).
+void reglefincrochet(cladevout& dev);
 
 // Drawing on the window device.
 // Paint step of rules mode (Windows build only, beside the other paint steps): the buttons of the mode,

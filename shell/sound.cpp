@@ -1,5 +1,7 @@
-// Beeps: the count of the calls and, in the native build, the silent output.
+// Beeps: the count of the calls, before the platform sounds them.
 #include "shell/sound.h"
+
+#include "shell/platform.h"
 
 long _bipnombre = 0;
 short _bipfreq = 0;
@@ -11,10 +13,3 @@ void bip(short freq, short ms) {
     _bipduree = ms;
     bipsortie(freq, ms);
 }
-
-#ifndef _WIN32
-void bipsortie(short freq, short ms) {
-    (void)freq;
-    (void)ms;
-}
-#endif

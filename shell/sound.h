@@ -8,6 +8,3 @@ void bip(short freq, short ms);
 extern long _bipnombre;
 extern short _bipfreq;
 extern short _bipduree;
-
-// The platform's own beep: Beep on Windows, nothing natively.
-void bipsortie(short freq, short ms);

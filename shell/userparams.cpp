@@ -1,7 +1,9 @@
 // The user parameter file: its lines and keys, reading and writing, the play-state store, the defaults.
 #include "shell/userparams.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/grid.h"
 #include "foundation/commafields.h"
@@ -19,24 +21,17 @@
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
 #include "shell/messages.h"
-#include "shell/playcontroller.h"
 #include "shell/splash.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "stored_literals.h"
 
-byte _globish = 0;
-byte _avechrono = 1;
-short _taillechoisie = 40;
-short _tacasemin = 40;
-short _tacasemax = 70;
 short _proversion = 3;
 short _sousversion = 3;
 short _vocryptaversion = 3;
 gstring _fidemopara;
-short _grillenjeu = 1;
+byte _fidemoparanonlu = 0;
 byte _cavipozerini = 0;
-short _printaillepix = 40;
 lichavo _valuseram;
 lichavo _valjeuram;
 lichavo _liguser;
@@ -124,13 +119,40 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
+// A file that another program holds open without sharing is often let go within a moment: it is tried
+// again this many times, this many milliseconds apart, before it counts as unreadable.
+static const int lectureessais = 20;
+static const int lecturepause = 50;
+
+// What the start-up read found at the file's name.
+enum { fi_lu, fi_absent, fi_illisible };
+
+static int lisfichier(paralivo& all) {
+    for (int essai = 0;; essai++) {
+        if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;
+        if (!fipresent(_fidemopara.text)) return fi_absent;
+        if (essai == lectureessais) return fi_illisible;
+        std::this_thread::sleep_for(std::chrono::milliseconds(lecturepause));
+    }
+}
+
+// The player is told that the file could not be read and that saving is off for this run.
+static void aviseillisible() {
+    gstring text;
+    createmsg(text, ms_illisible, _fidemopara.text, "");
+    _avisechecsauve(text.text);
+}
+
 void getparamuser() {
     _grillenjeu = 0;
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    byte lu = all.addfromfilebkill(_fidemopara.text);
-    if (lu) {
+    const int trouve = lisfichier(all);
+    // A save would replace what the file holds with this run's defaults.
+    _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
+    if (_fidemoparanonlu) aviseillisible();
+    if (trouve == fi_lu) {
         all.trialpha();
         // The keys' lines taken in one walk: a long file is not walked once per key.
         paralivo p;
@@ -197,6 +219,7 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
+    if (_fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -236,24 +259,21 @@ byte ecriparamusernew() {
     p.mergekeep(_liguser);
     // Through a temporary file: a save cut off part-way leaves the previous file whole.
     FILE* f = nullptr;
-    openremplace(&f, _fidemopara.text);
-    return closeremplace(f, _fidemopara.text, p.copytofile(f));
+    gstring temp;
+    openremplace(&f, temp, _fidemopara.text);
+    return closeremplace(f, temp.text, _fidemopara.text, p.copytofile(f));
 }
 
 // ---- The "S" command ----
-
-void (*_avisechecsauve)(const char* text) = avisechecsauvesortie;
-
-#ifndef _WIN32
-void avisechecsauvesortie(const char* text) { (void)text; }
-#endif
 
 byte sauvegrillenjeu() {
     chronometrer(0);
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    // No question when nothing can be saved: the player is told why instead.
+    if (_fidemoparanonlu) aviseillisible();
+    else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         // The play left on the other grids in this run is saved with the grid in play.
         for (short n = 1; n <= _valjeuram.effectif(); n++) {
             const char* laisse = _valjeuram.adr(n);
@@ -272,7 +292,7 @@ byte sauvegrillenjeu() {
     return ecrit;
 }
 
-// ---- Play-state store and sizes ----
+// ---- Play-state store ----
 
 // Entry n of a store of play states, empty entries appended before it when needed.
 static void memoetat(lichavo& store, short n, const char* s) {
@@ -288,31 +308,4 @@ void memojeugrille(short n, const char* s) { memoetat(_valjeuram, n, s); }
 void grilluserfromram(gstring& out, short n) {
     const char* s = _valuseram.adr(n);
     out.set(s ? s : "");
-}
-
-short taillenviron(short px) {
-    short best = _tacasemin;
-    int bestd = -1;
-    for (int size = _tacasemin; size <= _tacasemax; size += 10) {
-        int d = px > size ? px - size : size - px;
-        if (bestd < 0 || d < bestd) {
-            bestd = d;
-            best = static_cast<short>(size);
-        }
-    }
-    return best;
-}
-
-void settailleprin(short px) {
-    _printaillepix = px;
-    settaillegrille(0, px);
-    _posiregok = 0;
-}
-
-void settaillegrille(short g, short px) {
-    if (g < 0 || g > 15) return;
-    clagripage& slot = _grilleram[g];
-    slot.settaillemmpix(0, px);
-    slot.sizemmf = 0;
-    slot.charpx = _printaillepix;
 }

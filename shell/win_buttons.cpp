@@ -1,9 +1,9 @@
 // Button column on Windows: the child controls of the main window, shown, hidden and enabled by mode.
 #include <windows.h>
 
-#include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
 #include "shell/windowproc.h"
 
 HWND _hbtrosbif = nullptr, _hbtgriun = nullptr, _hbtgrideux = nullptr, _hbtgritrois = nullptr,

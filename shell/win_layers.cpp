@@ -1,10 +1,10 @@
 // Off-screen layers of the main window: creation by copy down the chain and the drop cascade.
-#include "shell/layers.h"
+#include "shell/win_layers.h"
 
 #include "foundation/win_drawobjects.h"
-#include "shell/buttons.h"
 #include "shell/gridpasses.h"
 #include "shell/rulespages.h"
+#include "shell/win_buttons.h"
 #include "shell/windowproc.h"
 
 HBITMAP _fenetrefond = nullptr;

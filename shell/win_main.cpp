@@ -4,7 +4,7 @@
 #include "shell/win_windowproc.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcmd) {
-    const demarrage programme = {nullptr, nullptr, 1};
+    const demarrage programme = {nullptr, nullptr, 1, 1};
     if (const char* echec = demarrejeu(instance, showcmd, programme)) {
         MessageBoxA(nullptr, echec, "Error!", MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
         return 0;

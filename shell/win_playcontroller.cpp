@@ -3,10 +3,11 @@
 
 #include "foundation/startup.h"
 #include "foundation/win_startup.h"
-#include "shell/buttons.h"
-#include "shell/layers.h"
+#include "shell/platform.h"
 #include "shell/playcontroller.h"
-#include "shell/splash.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 
 byte demandeouinonsortie(const char* question) { return winboxouinon(question, sb_question) == 1 ? 1 : 0; }
 

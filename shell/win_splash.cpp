@@ -1,12 +1,11 @@
-// Splash window and mouse cursors on Windows: the start-up panel, the cursors made from the masks, SetCursor.
+// Splash window on Windows: the start-up panel shown at start and while a grid loads.
 #include <windows.h>
 
 #include <cstdio>
 
 #include "foundation/drawcalc.h"
 #include "shell/catalogue.h"
-#include "shell/cursors.h"
-#include "shell/splash.h"
+#include "shell/win_splash.h"
 #include "shell/windowproc.h"
 
 HWND _fenetredem = nullptr;
@@ -76,40 +75,4 @@ int showimadem(short show) {
     if (!_fenetredem) return 0;
     if (show) return ShowWindow(_fenetredem, SW_SHOW);
     return SetWindowPos(_fenetredem, HWND_TOP, _demleft, _demtop, _demwid, _demhgt, SWP_HIDEWINDOW);
-}
-
-HCURSOR _hcurfleche = nullptr, _hcursablier = nullptr, _hcurchiffrehun = nullptr, _hcurchiffredeux = nullptr,
-        _hcurchiffretrois = nullptr, _hcurchiffrequat = nullptr, _hcurchiffrecinq = nullptr,
-        _hcurchiffresix = nullptr, _hcurscratcroix = nullptr, _hcurscratbombe = nullptr, _hcurpetithex = nullptr;
-
-// The own cursors in the order of _formescursouris.
-static HCURSOR *const _curpropres[9] = {&_hcurchiffrehun,   &_hcurchiffredeux, &_hcurchiffretrois,
-                                        &_hcurchiffrequat,  &_hcurchiffrecinq, &_hcurchiffresix,
-                                        &_hcurscratcroix,   &_hcurscratbombe,  &_hcurpetithex};
-
-void creacursouris() {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    _hcurfleche = LoadCursor(nullptr, IDC_ARROW);
-    _hcursablier = LoadCursor(nullptr, IDC_WAIT);
-    for (int i = 0; i < 9; i++) {
-        const cursourisforme &f = _formescursouris[i];
-        *_curpropres[i] = CreateCursor(instance, f.hotx, f.hoty, 32, 32, f.planand, f.planxor);
-    }
-}
-
-void destrucursou() {
-    for (int i = 0; i < 9; i++) {
-        if (*_curpropres[i]) DestroyCursor(*_curpropres[i]);
-        *_curpropres[i] = nullptr;
-    }
-}
-
-void cursourisortie(short kind) {
-    HCURSOR c = nullptr;
-    if (kind == cu_fleche) c = _hcurfleche;
-    else if (kind == cu_sablier) c = _hcursablier;
-    else
-        for (int i = 0; i < 9; i++)
-            if (_formescursouris[i].kind == kind) c = *_curpropres[i];
-    SetCursor(c);
 }

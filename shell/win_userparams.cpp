@@ -1,5 +1,5 @@
 // The failed-save notice on Windows: an OK box with a warning icon.
-#include "shell/userparams.h"
+#include "shell/platform.h"
 
 #include "foundation/startup.h"
 #include "foundation/win_startup.h"

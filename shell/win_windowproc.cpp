@@ -12,22 +12,22 @@
 #include "foundation/win_drawobjects.h"
 #include "foundation/win_startup.h"
 #include "foundation/xtexts.h"
-#include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/commands.h"
-#include "shell/cursors.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/rulespages.h"
 #include "shell/sound.h"
-#include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_cursors.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 
@@ -58,12 +58,47 @@ void pointdevice(LPARAM lparam, int* px, int* py, short* x, short* y) {
     clientversdevice(*_pdevactu, *px, *py, x, y);
 }
 
+// A command refused while another one runs, typically one whose box is open.
+void refus() {
+    bip(800, 5);
+    bip(1200, 5);
+}
+
+// Set by "X" around the close message it sends: that close runs inside the command's own guard.
+byte _fermeparx = 0;
+
+// The close question. The pause ends with the box whatever the answer, so that none stays open.
 void fermeture(HWND window) {
     chronometrer(0);
-    if (boitemessage(ms_quitte, bm_ouinon, sb_stopdeuxieme))
-        DestroyWindow(window);
-    else
-        chronometrer(1);
+    if (boitemessage(ms_quitte, bm_ouinon, sb_stopdeuxieme)) DestroyWindow(window);
+    chronometrer(1);
+}
+
+// The close box, like a command, waits for the running command: one close question at a time, and
+// none over another box.
+void fermeturegardee(HWND window) {
+    byte parx = _fermeparx;
+    _fermeparx = 0;   // a close arriving while this question is open is the player's, not "X"'s
+    if (parx) {
+        fermeture(window);
+    } else if (_boutignore > 0) {
+        refus();
+    } else {
+        boutonbloquer();
+        fermeture(window);
+        boutonlaisser();
+    }
+}
+
+// Minimised, the window is the system's icon: no splash is left over from the start, and no region cuts
+// the icon's title away (the next paint shapes the window again).
+void reduite(HWND window) {
+    if (_visiblune) {
+        ShowWindow(_fenetredem, SW_HIDE);
+        _visiblune = 0;
+    }
+    SetWindowRgn(window, nullptr, TRUE);
+    _fenetreregion = nullptr;
 }
 
 void sequenceinfo() {
@@ -104,7 +139,8 @@ void pagesregle(HWND window) {
             setmode(mo_jeu);
             _boutondefaire.setfrom(_faireniveau, _faireliste);
             showwinboutons(SW_SHOW);
-            chronometrer(1);
+            // The load's resume ended the visit's pause: a second one here would end the pause of a box
+            // still open.
         } else {
             setmode(mo_sansgrille);
             _boutondefaire.clear();
@@ -137,7 +173,11 @@ void commande(HWND window, short id) {
     case cm_info: sequenceinfo(); break;
     case cm_petit: changetaille(-10); break;
     case cm_nuquat: nombreclic(4); break;
-    case cm_quit: SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); break;
+    case cm_quit:
+        _fermeparx = 1;
+        SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0);
+        _fermeparx = 0;
+        break;
     case cm_regle: pagesregle(window); break;
     case cm_regprec: _reglepage = pageregleapres(_reglepage, -1); reaffigri(); break;
     case cm_regsui: _reglepage = pageregleapres(_reglepage, 1); reaffigri(); break;
@@ -261,7 +301,10 @@ void couches(HWND window, HDC paintdc) {
     HGDIOBJ oldtout = SelectObject(memtout, _grilletout);
     dev.hdc = memtout;
     BitBlt(memtout, 0, 0, _fenfondwid, _fenfondhgt, memfond, 0, 0, SRCCOPY);
-    if (_mode != mo_regles) _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    if (_mode != mo_regles)
+        _grilleram[0].dessingrifin(dev, 0, 0xff0000, 0xff0000);
+    else
+        reglefincrochet(dev);
     _grilleram[0].setlocagrideux(0, dev);
     if (_mode == mo_jeu) {
         hexaplacer(_hexantepen, 0x00a5ff);
@@ -346,7 +389,9 @@ void peinture(HWND window) {
     sablierfin();
     if (_flechaide && (_flechokdroite || _flechokgauche || _flechokhaut || _flechokbas)) {
         _flechaide = 0;
+        chronometrer(0);
         boitemessage(ms_aidefleches, bm_ok, sb_information);
+        chronometrer(1);
     }
     if (_bravo) {
         // Cleared first: a paint inside the box's own message loop must not announce it again.
@@ -356,6 +401,7 @@ void peinture(HWND window) {
         bip(1600, 35);
         chronometrer(0);
         boitemessage(ms_bravo, bm_ok, sb_information, vi(_grillenjeu));
+        chronometrer(1);   // ends the pause; a solved grid does not run again
     }
 }
 
@@ -416,7 +462,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         if (quelle == fe_demarrage) {
             if (_visiblune) fermeimadem();
         } else if (quelle == fe_principale) {
-            fermeture(window);
+            fermeturegardee(window);
         }
         break;
     case WM_ERASEBKGND: break;
@@ -424,8 +470,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_COMMAND:
         if (HIWORD(wparam) == 0) {
             if (_boutignore > 0) {
-                Beep(800, 5);
-                Beep(1200, 5);
+                refus();
             } else {
                 boutonbloquer();
                 commande(window, (short)LOWORD(wparam));
@@ -451,6 +496,9 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         result = 1;
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
+    case WM_SIZE:
+        if (quelle == fe_principale && wparam == SIZE_MINIMIZED) reduite(window);
+        return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOVING:
         // The remembered position is the main window's; the splash moves on its own.
         if (quelle == fe_principale) getwinposition(window, reinterpret_cast<const RECT*>(lparam));

@@ -14,6 +14,7 @@ struct demarrage {
     const char* titre;       // the main window's title; nullptr: the program's name
     const char* parametres;  // the parameter file's name; nullptr: the program's name + ".TXT"
     byte gardenom;           // the program-file-name guard runs (it may start the program again and end this run)
+    byte seule;              // one copy per folder: a second copy brings the first one's window forward and ends
 };
 // The start-up up to the message loop, in its fixed order, ending with the loop marked as running.
 // nullptr when it completed; else the failure ("Window Registration Failed!" or "Window Creation Failed!"),

@@ -5,9 +5,9 @@
 
 #include "shell/buttons.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/outputdevice.h"
 #include "shell/splash.h"
+#include "shell/win_layers.h"
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 

@@ -1,4 +1,4 @@
-// Application modes, the repaint request and the portable steps of the window procedure's handlers.
+// Mode changes and the portable steps of the window procedure's handlers.
 #include "shell/windowproc.h"
 
 #include <cstdarg>
@@ -10,12 +10,8 @@
 #include "shell/gridpasses.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
-#include "shell/rulespages.h"
-#include "shell/userparams.h"
 
 HWND _hwndmainwin = nullptr;
-short _mode = 0;
-byte _mgridraw = 0;
 short _bloquegripaint = 0;
 byte _prinafficher = 0;
 gstring _goodname;
@@ -25,7 +21,6 @@ short _hexadernier = 0;
 short _hexavantder = 0;
 short _hexantepen = 0;
 short _casactu = 1;
-byte _souronhexa = 0;
 byte _flechaide = 1;
 byte _effacetout = 1;
 short _sousmode = 0;
@@ -40,8 +35,6 @@ lichavo _faireliste;
 short _faireniveau = 0;
 float _kasemilli = 12;
 int _chronodelai = 200;
-
-void reaffigri() { _mgridraw = 1; }
 
 void setmode(short m) {
     _mode = m;

@@ -1,18 +1,12 @@
-// Application modes, repaint request, pointer and click state of the window procedure, and its portable steps.
+// Mode changes, pointer and click state of the window procedure, and its portable steps.
 #pragma once
 
 #include "foundation/basetypes.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
+#include "shell/appstate.h"
 
 class cladevout;
-
-// Application modes (_mode).
-enum {
-    mo_sansgrille = 1,  // no grid in play
-    mo_jeu = 4,         // playing
-    mo_regles = 5       // the rules pages
-};
 
 // Kinds of window: of the message being handled (_quellefen) and of the window being created (_quicreafen).
 enum {
@@ -22,12 +16,9 @@ enum {
     fe_aucune = 5       // no window (a null handle)
 };
 
-// The main window, the application mode, the repaint request, the repaint block held around window
-// positioning, the window may be shown.
+// The main window, the repaint block held around window positioning, the window may be shown.
 typedef struct HWND__ *HWND;
 extern HWND _hwndmainwin;
-extern short _mode;
-extern byte _mgridraw;
 extern short _bloquegripaint;
 extern byte _prinafficher;
 // The program's name, the window class name, the kind of window being created.
@@ -35,13 +26,11 @@ extern gstring _goodname;
 extern char _monclassname[10];
 extern short _quicreafen;
 // The last, second-last and third-last lattice point clicked (0 = none); the cell last clicked; the
-// pointer is over a hexagon; the scroll-arrow help still to be shown; the first paint still checks the
-// window background.
+// scroll-arrow help still to be shown; the first paint still checks the window background.
 extern short _hexadernier;
 extern short _hexavantder;
 extern short _hexantepen;
 extern short _casactu;
-extern byte _souronhexa;
 extern byte _flechaide;
 extern byte _effacetout;
 // Sub-mode (cleared by every mode change), application 0 or 3, the saved modes ("m," items, newest first).
@@ -64,7 +53,6 @@ extern short _faireniveau;
 extern float _kasemilli;
 extern int _chronodelai;
 
-void reaffigri();
 void setmode(short m);
 byte anymode(short a, short b, short c, short d, short e);
 // Further modes ended by any value above 9999 (compared too); int: va_start needs an unpromoted type.

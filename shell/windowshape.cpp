@@ -4,12 +4,12 @@
 #include "engine/lattice.h"
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
+#include "shell/appstate.h"
 #include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/gridpage.h"
 #include "shell/outputdevice.h"
 #include "shell/splash.h"
-#include "shell/windowproc.h"
 
 clawinpix _clawinprin;
 

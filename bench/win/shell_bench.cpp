@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/buttons.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
 #include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 

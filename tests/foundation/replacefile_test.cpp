@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "foundation/gstring.h"
 #include "foundation/textfile.h"
 #include "tests/foundation/filesizelimit.h"
 #include "tests/foundation/scratchfiles.h"
@@ -18,10 +20,11 @@ protected:
     // Writes lines count times the line through the temporary file; the result of the close.
     byte save(const std::string& line, int count, byte written = 1) {
         FILE* f = nullptr;
-        openremplace(&f, target().c_str());
+        gstring temp;
+        openremplace(&f, temp, target().c_str());
         byte ok = f != nullptr;
         for (int k = 0; k < count && ok; k++) ok = ecriligne(f, line.c_str());
-        return closeremplace(f, target().c_str(), written && ok);
+        return closeremplace(f, temp.text, target().c_str(), written && ok);
     }
 };
 
@@ -44,8 +47,9 @@ TEST_F(ReplaceFile, AFailedSaveKeepsTheOldFileByteForByte) {
     };
     const Case cases[] = {
         {"a write reported failed", [](const std::string&) {}, 0, {"P.TXT"}},
-        {"a directory holds the temporary name",
-         [](const std::string& temp) { std::filesystem::create_directory(temp); }, 1, {"P.TXT", "P.TXT.tmp"}},
+        // Only the file the save made is removed, never what stood at the usual name.
+        {"a write reported failed beside a file at the temporary name",
+         [](const std::string& temp) { putfile(temp, "not the game's"); }, 0, {"P.TXT", "P.TXT.tmp"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,12 +64,60 @@ TEST_F(ReplaceFile, AFailedSaveKeepsTheOldFileByteForByte) {
     }
 }
 
+// Whatever stands at the temporary file's usual name is never opened, written through or removed: the
+// save goes to a fresh name beside it and still replaces the file.
+TEST_F(ReplaceFile, WhatStandsAtTheTemporaryNameIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    const std::string outside = at("outside.txt");   // the target of the links, not the game's
+    struct Case {
+        const char* what;
+        std::vector<std::string> taken;   // the names taken before the save, each as the case makes it
+        void (*make)(const std::string& name, const std::string& outside);
+        bool (*intact)(const std::string& name);
+    };
+    auto afile = [](const std::string& n, const std::string&) { putfile(n, "someone's bytes\r\n"); };
+    auto isfile = [](const std::string& n) { return getfile(n) == "someone's bytes\r\n"; };
+    auto adir = [](const std::string& n, const std::string&) { fs::create_directory(n); };
+    auto isdir = [](const std::string& n) { return fs::is_directory(fs::symlink_status(n)); };
+    const Case cases[] = {
+        {"a file", {"P.TXT.tmp"}, afile, isfile},
+        {"a directory", {"P.TXT.tmp"}, adir, isdir},
+        {"files at the usual name and at the first fresh one", {"P.TXT.tmp", "P.TXT.1.tmp"}, afile, isfile},
+#ifndef _WIN32
+        {"a link to a file elsewhere", {"P.TXT.tmp"},
+         [](const std::string& n, const std::string& o) { fs::create_symlink(o, n); },
+         [](const std::string& n) { return fs::is_symlink(n); }},
+        {"a link to nothing", {"P.TXT.tmp"},
+         [](const std::string& n, const std::string&) { fs::create_symlink("nowhere", n); },
+         [](const std::string& n) { return fs::is_symlink(n) && !fs::exists(n); }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putfile(outside, "elsewhere\r\n");
+        putfile(target(), "old\r\n");
+        std::set<std::string> expected = {"P.TXT", "outside.txt"};
+        for (const std::string& n : c.taken) {
+            c.make(at(n), outside);
+            expected.insert(n);
+        }
+        EXPECT_EQ(save("new", 2), 1);
+        EXPECT_EQ(getfile(target()), "new\r\nnew\r\n");
+        EXPECT_FALSE(fs::is_symlink(target()));
+        EXPECT_EQ(getfile(outside), "elsewhere\r\n");
+        for (const std::string& n : c.taken) EXPECT_TRUE(c.intact(at(n))) << n;
+        EXPECT_EQ(names(), expected);
+        for (const std::string& n : c.taken) fs::remove(at(n));
+    }
+}
+
 TEST_F(ReplaceFile, NoFolderNoFileAndNothingCreated) {
     std::string path = at("missing/P.TXT");
     FILE* f = nullptr;
-    openremplace(&f, path.c_str());
+    gstring temp;
+    openremplace(&f, temp, path.c_str());
     EXPECT_EQ(f, nullptr);
-    EXPECT_EQ(closeremplace(f, path.c_str(), 1), 0);
+    EXPECT_EQ(closeremplace(f, "", path.c_str(), 1), 0);
     EXPECT_EQ(names(), std::set<std::string>{});
 }
 

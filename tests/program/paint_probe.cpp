@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "shell/buttons.h"
-#include "shell/layers.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
 #include "shell/windowproc.h"
 #include "tests/program/gamedriver.h"
 

@@ -244,14 +244,19 @@ void attendtaille(disposition& d) {
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
 }
 
-// Starts the game and waits for its main window laid out for grid n at cell size px.
-void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
-    demarre(montre);
+// The game just started: its main window laid out for grid n at cell size px, and the button column shown.
+void attendjeu(disposition& d, short n, short px, const char* etat = "") {
     attendprincipale(kattente);
     d.charge(n, px, etat);
     attendtaille(d);
     verifie(attend([&] { return legende() != nullptr && IsWindowVisible(legende()); }, kattente),
             "the button column is shown");
+}
+
+// Starts the game and waits for its main window laid out for grid n at cell size px.
+void lance(disposition& d, short n, short px, int montre = SW_SHOWNORMAL, const char* etat = "") {
+    demarre(montre);
+    attendjeu(d, n, px, etat);
 }
 
 // The game started from a folder without parameter file: grid 1 at 40 px.
@@ -483,7 +488,7 @@ void premierdepart(const contexte& ctx) {
     }, kattente);
     verifie(eclaboussurevue, "the splash is shown in its light blue");
     disposition d;
-    lance(d, 1, 40);
+    attendjeu(d, 1, 40);
     DWORD montree = GetTickCount();
     verifie(d.nom() == "1251-1", "grid 1 of the game is 1251-1");
     verifie(attend([] { return !IsWindowVisible(eclaboussure()); }, kattente), "the splash is hidden by the first paint");
@@ -1179,6 +1184,50 @@ void fenetresmontrees(const contexte& ctx) {
     verifie(echecs.empty(), "started" + echecs);
 }
 
+// Started as "start /min" starts it: the splash leaves the screen with the start, the minimised game shows
+// its title, and a double click on that title brings it back to play.
+void departreduit(const contexte& ctx) {
+    prepare(ctx.programme, ctx.travail + "\\game", nullptr);
+    demarre(SW_SHOWMINNOACTIVE);
+    verifie(attend([] { return (_jeu.principale = fenetrejeu("DemoRIVU", "Hexapuzzle91")) != nullptr; }, kattente),
+            "the main window exists");
+    verifie(attend([] { return IsIconic(_jeu.principale) != 0; }, kattente), "the game starts minimised");
+    // The splash's light blue, where the splash stood.
+    HWND e = eclaboussure();
+    verifie(e != nullptr, "the splash window was made");
+    RECT s;
+    GetWindowRect(e, &s);
+    int bleu = 0;
+    bool partie = attend([&] {
+        litecran();
+        return (bleu = compterect(s.left, s.top, s.right, s.bottom, keclaboussure)) == 0;
+    }, kattente);
+    verifie(partie, "the splash leaves the screen once the game has started (" + vi(bleu) + " px of its light blue stay)");
+    // The minimised window's title: drawn where the window stands, not left as the bare screen.
+    RECT t;
+    GetWindowRect(_jeu.principale, &t);
+    const int aire = (t.right - t.left) * (t.bottom - t.top);
+    int nu = 0;
+    bool titre = attend([&] {
+        litecran();
+        nu = compterect(t.left, t.top, t.right, t.bottom, kbureau);
+        return aire > 0 && nu < aire / 4;
+    }, kattente);
+    verifie(titre, "the minimised game shows its title at " + vi(t.left) + "," + vi(t.top) + " (" + vi(nu) + " of " +
+                       vi(aire) + " px are the bare screen)");
+    // A double click on the title, left of its buttons, as a player brings a window back.
+    POINT p = {t.left + (t.right - t.left) / 4, (t.top + t.bottom) / 2};
+    clic(p.x, p.y);
+    clic(p.x, p.y);
+    verifie(attend([] { return !IsIconic(_jeu.principale); }, kattente),
+            "a double click on the minimised game's title brings it back");
+    disposition d;
+    d.charge(1, 40);
+    attendgrille(d);
+    place(d, premiere(d, false));
+    ferme();
+}
+
 // A parameter file of each hostile kind: the game starts, stays on the screen, plays and closes.
 std::string hostile(int genre) {
     std::string t;
@@ -1419,6 +1468,7 @@ const scenario _scenarios[] = {
     {"Solve", resolution},
     {"SaveAndRestore", sauvegarde},
     {"StartMaximisedMinimised", fenetresmontrees},
+    {"StartMinimised", departreduit},
     {"HostileParameterFiles", fichiershostiles},
     {"GridLeftAndBack", grillelaissee},
     {"ReloadGridInPlay", rechargement},

@@ -24,10 +24,12 @@ protected:
         _grillenjeu = 2;
         _avechrono = 1;
         for (durelapsed& c : _resolutime) c.clear();
+        _chronopauses = 0;
         onehexagon(_grilleram[0]);   // six empty cells: not solved
     }
     void TearDown() override {
         for (durelapsed& c : _resolutime) c.clear();
+        _chronopauses = 0;
         _grilleram[0].clear();
         settickssource(nullptr);
         _grillenjeu = 1;
@@ -51,6 +53,27 @@ TEST_F(Chronos, DialogTimeDoesNotCount) {
     faketicks += 1000;
     EXPECT_EQ(_resolutime[2].getsec(), 6);
     for (short n : {1, 3, 4, 5}) EXPECT_EQ(_resolutime[n].running, 0) << n;
+}
+
+TEST_F(Chronos, NestedBoxesResumeThePlayOnlyWhenTheLastCloses) {
+    chronometrer(1);   // a grid load without a question: no pause was open
+    EXPECT_EQ(_resolutime[2].running, 1);
+    faketicks += 2000;
+    chronometrer(0);   // a box opens
+    chronometrer(0);   // and another over it
+    faketicks += 4000;
+    chronometrer(1);   // the one on top closes
+    EXPECT_EQ(_resolutime[2].running, 0);
+    faketicks += 8000;
+    chronometrer(1);   // the last one closes
+    EXPECT_EQ(_resolutime[2].running, 1);
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
+    chronometrer(1);   // a resume with no pause open ends none that a later box opens
+    chronometrer(0);
+    faketicks += 5000;
+    EXPECT_EQ(_resolutime[2].running, 0);
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
 }
 
 TEST_F(Chronos, OnlyTheGridInPlayRuns) {

@@ -41,9 +41,9 @@ size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST_F(Messages, TypesOutsideOneToThirteenGiveTheEmptyText) {
+TEST_F(Messages, TypesOutsideOneToFourteenGiveTheEmptyText) {
     for (byte english : {0, 1}) {
-        for (short type : {0, 14, 15, 34, 32767, -1, -32768}) {
+        for (short type : {0, 15, 34, 32767, -1, -32768}) {
             EXPECT_EQ(build(english, type, "3", "42"), "") << "type " << type << " english " << (int)english;
         }
     }
@@ -120,18 +120,33 @@ TEST_F(Messages, SeparatorsBetweenThePieces) {
     EXPECT_EQ(lit_msg12fr_count, 3);
 }
 
-// The failed save names the file between its two pieces, the name kept whole whatever it holds.
+// The failed save and the unread file name the file between their first two pieces, the name kept whole
+// whatever it holds; the unread file's further pieces follow on lines of their own.
 TEST_F(Messages, FailedSaveNamesTheFile) {
     const std::string name = "C:\\Jeux\\Hexa zukv 50%.TXT";
-    for (byte english : {0, 1}) {
-        const char* const* pieces = english ? lit_msg13en : lit_msg13fr;
-        std::string want = decryprivu(pieces[0]);
-        want += name;
-        want += decryprivu(pieces[1]);
-        EXPECT_EQ(build(english, 13, name.c_str()), want) << "english " << (int)english;
+    struct Case {
+        short type;
+        const char* const* en;
+        const char* const* fr;
+        short count;
+    };
+    for (const Case& c : {Case{13, lit_msg13en, lit_msg13fr, 2}, Case{14, lit_msg14en, lit_msg14fr, 4}}) {
+        for (byte english : {0, 1}) {
+            const char* const* pieces = english ? c.en : c.fr;
+            std::string want = decryprivu(pieces[0]);
+            want += name;
+            want += decryprivu(pieces[1]);
+            for (short k = 2; k < c.count; k++) {
+                want += "\n";
+                want += decryprivu(pieces[k]);
+            }
+            EXPECT_EQ(build(english, c.type, name.c_str()), want) << "type " << c.type << " english " << (int)english;
+        }
     }
     EXPECT_EQ(lit_msg13en_count, 2);
     EXPECT_EQ(lit_msg13fr_count, 2);
+    EXPECT_EQ(lit_msg14en_count, 4);
+    EXPECT_EQ(lit_msg14fr_count, 4);
 }
 
 TEST_F(Messages, SolvedGridNamesItsNumberInPlaceOfThePlaceholder) {
@@ -167,7 +182,7 @@ TEST_F(Messages, LanguageOfTheNextMessageFollowsTheFlag) {
 }
 
 TEST_F(Messages, EveryMessageHasTextInBothLanguagesAndTheyDiffer) {
-    for (short type = 1; type <= 13; type++) {
+    for (short type = 1; type <= 14; type++) {
         std::string fr = build(0, type, "3", "42");
         std::string en = build(1, type, "3", "42");
         EXPECT_GT(fr.size(), 10u) << "type " << type;

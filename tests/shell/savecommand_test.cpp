@@ -1,6 +1,7 @@
 // Tests of the "S" command: a save that fails part-way keeps the previous file and tells the player.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,12 +32,14 @@ protected:
         questions.clear();
         notices.clear();
         answer = 1;
+        _fidemoparanonlu = 0;
         _demandeouinon = asks;
         _avisechecsauve = tells;
     }
     void TearDown() override {
         _demandeouinon = demandeouinonsortie;
         _avisechecsauve = avisechecsauvesortie;
+        _fidemoparanonlu = 0;
         SaveFixture::TearDown();
     }
 };
@@ -82,6 +85,43 @@ TEST_F(SaveCommand, ASaveCutOffPartWayKeepsThePreviousFileAndTellsThePlayer) {
     gstring g;
     grilluserfromram(g, 4);
     EXPECT_EQ(std::string(g.text), std::string(600, 'C'));
+}
+#endif
+
+#ifndef _WIN32
+// Something stands at the file's name that does not open (here a link that leads back to itself; on
+// Windows, a file that another program holds): the player is told at start-up, in either language, and no
+// save of that run replaces it.
+TEST_F(SaveCommand, AFileThatCannotBeReadIsToldAndNeverReplaced) {
+    namespace fs = std::filesystem;
+    fs::create_symlink("Prog5.TXT", path());
+    for (byte english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "French");
+        _globish = english;
+        notices.clear();
+        getparamuser();
+        EXPECT_EQ(_globish, english);   // nothing was read
+        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+        _grilleram[0].celltable[1].value = 3;
+        for (int press = 0; press < 2; press++) {
+            notices.clear();
+            questions.clear();
+            EXPECT_EQ(sauvegrillenjeu(), 0);
+            EXPECT_TRUE(questions.empty());
+            EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+        }
+        EXPECT_EQ(ecriparamusernew(), 0);
+        EXPECT_TRUE(fs::is_symlink(path()));
+        EXPECT_EQ(fs::read_symlink(path()), fs::path("Prog5.TXT"));
+        EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+    }
+    // A later run that finds no file at all starts quietly and saves again.
+    fs::remove(path());
+    notices.clear();
+    getparamuser();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(sauvegrillenjeu(), 1);
+    EXPECT_NE(getfile(path()).find("gv1:A="), std::string::npos);
 }
 #endif
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/buttons.h"
 #include "shell/catalogue.h"
-#include "shell/cursors.h"
 #include "shell/playcontroller.h"
 #include "shell/rulespages.h"
 #include "shell/sound.h"
-#include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_cursors.h"
+#include "shell/win_splash.h"
 #include "shell/windowproc.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "foundation/chrono.h"
-#include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {

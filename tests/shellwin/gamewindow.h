@@ -5,11 +5,12 @@
 
 #include <windows.h>
 
-#include "shell/buttons.h"
-#include "shell/layers.h"
+#include "shell/chronos.h"
 #include "shell/playcontroller.h"
-#include "shell/splash.h"
 #include "shell/undo.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
 
 // The start-up of the entry, without the program-file-name guard and under a title of the tests' own (the
@@ -27,7 +28,7 @@ struct GameWindow : ::testing::Test {
 
     // The start-up alone, on the parameter file named.
     void lance(int showcmd, const char* parametres) {
-        const demarrage test = {"gamewindow test", parametres, 0};
+        const demarrage test = {"gamewindow test", parametres, 0, 0};
         const char* echec = demarrejeu(GetModuleHandleA(nullptr), showcmd, test);
         ASSERT_EQ(echec, nullptr) << echec;
         main = _hwndmainwin;
@@ -63,6 +64,7 @@ struct GameWindow : ::testing::Test {
         _bonpourcreaboutons = 0;
         _mgridraw = 0;
         _bravo = 0;
+        _chronopauses = 0;   // a test may end with a box or the rules pages still open
         _boutondefaire.clear();
         killfenetrefond();
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));

@@ -7,14 +7,15 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/buttons.h"
 #include "shell/commands.h"
 #include "shell/drawsettings.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/devicesurface.h"
 #include "tests/shellwin/gamewindow.h"
@@ -134,6 +135,42 @@ TEST_F(Game, StartedMaximisedOrMinimisedTheColumnKeepsItsShapeOnceRestored) {
         EXPECT_EQ(boite(w), boite(RECT{_craleft, _cratop, _craleft + _crawid, _cratop + _crahgt}));
         EXPECT_EQ(c.right, _fenfondwid);
         EXPECT_EQ(c.bottom, _fenfondhgt);
+        TearDown();
+        main = nullptr;
+    }
+}
+
+// The window's region equals the one its layout computed.
+bool formeprevue(HWND w) {
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    bool egal = GetWindowRgn(w, r) != ERROR && EqualRgn(r, _regionprin.region);
+    DeleteObject(r);
+    return egal;
+}
+
+TEST_F(Game, MinimisedTheGameLeavesNoSplashAndItsIconHasTheSystemsShape) {
+    for (int cmd : {SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE}) {
+        SCOPED_TRACE(cmd);
+        demarre(cmd);
+        ASSERT_TRUE(IsIconic(main));
+        EXPECT_FALSE(IsWindowVisible(_fenetredem)) << "the splash outlives the start";
+        EXPECT_EQ(_visiblune, 0);
+        RECT box;
+        EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        // Restored, then minimised and restored again in play: shaped by its layout whenever it stands.
+        for (int fois = 1; fois <= 2; fois++) {
+            SCOPED_TRACE(fois);
+            ShowWindow(main, SW_RESTORE);
+            pompe();
+            ASSERT_FALSE(IsIconic(main));
+            EXPECT_TRUE(formeprevue(main));
+            ShowWindow(main, SW_MINIMIZE);
+            pompe();
+            EXPECT_FALSE(boiteregion(main, &box)) << "the icon is cut to the region " << boite(box);
+        }
+        ShowWindow(main, SW_RESTORE);
+        pompe();
+        EXPECT_TRUE(formeprevue(main));
         TearDown();
         main = nullptr;
     }

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "foundation/win_drawobjects.h"
-#include "shell/layers.h"
+#include "shell/win_layers.h"
 #include "shell/windowproc.h"
 
 namespace {

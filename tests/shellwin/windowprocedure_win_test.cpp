@@ -9,23 +9,27 @@
 #include <vector>
 
 #include "engine/grid.h"
+#include "foundation/chrono.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "foundation/rectangle.h"
 #include "foundation/trace.h"
-#include "shell/buttons.h"
 #include "shell/catalogue.h"
 #include "shell/chronos.h"
 #include "shell/commands.h"
+#include "shell/cursors.h"
 #include "shell/gridpage.h"
-#include "shell/layers.h"
+#include "shell/gridpasses.h"
 #include "shell/messages.h"
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
+#include "shell/rulespages.h"
 #include "shell/sound.h"
-#include "shell/splash.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "shell/win_buttons.h"
+#include "shell/win_layers.h"
+#include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/gamewindow.h"
@@ -35,15 +39,18 @@ namespace {
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
 // once, at the first sighting of the first box.
+// A question is answered No when no is set.
 struct BoxAnswerer {
     static std::set<HWND> seen;
     static std::set<HWND> answered;
     static void (*onfirstbox)();
+    static bool no;
     UINT_PTR timer = 0;
 
-    BoxAnswerer() {
+    explicit BoxAnswerer(bool answerno = false) {
         seen.clear();
         answered.clear();
+        no = answerno;
         timer = SetTimer(nullptr, 0, 20, tick);
     }
     ~BoxAnswerer() {
@@ -59,7 +66,7 @@ struct BoxAnswerer {
             if (seen.size() == 1 && onfirstbox) onfirstbox();
         } else if (!answered.count(w)) {
             answered.insert(w);
-            PostMessageA(w, WM_COMMAND, GetDlgItem(w, IDYES) ? IDYES : IDOK, 0);
+            PostMessageA(w, WM_COMMAND, GetDlgItem(w, IDYES) ? (no ? IDNO : IDYES) : IDOK, 0);
         }
         return TRUE;
     }
@@ -68,6 +75,7 @@ struct BoxAnswerer {
 std::set<HWND> BoxAnswerer::seen;
 std::set<HWND> BoxAnswerer::answered;
 void (*BoxAnswerer::onfirstbox)() = nullptr;
+bool BoxAnswerer::no = false;
 
 byte answeryes(const char*) { return 1; }
 
@@ -349,6 +357,157 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     EXPECT_EQ(_grilleram[0].celltable[cell].value, 0);
     EXPECT_EQ(_boutondefaire.effectif(), undone);
 }
+
+namespace {
+
+// ---- The chronometer counts only play ----
+
+unsigned int faketicks = 0;
+unsigned int readfake() { return faketicks; }
+
+// The chronometer of the grid in play runs.
+bool runs() { return _resolutime[_grillenjeu].running != 0; }
+
+// What a case does while its first box is open, and whether the chronometer ran once that was done.
+void (*_whileopen)() = nullptr;
+int _ranwhileopen = -1;
+void whilefirstbox() {
+    if (_whileopen) _whileopen();
+    _ranwhileopen = runs() ? 1 : 0;
+}
+
+void closebox() { SendMessageA(_hwndmainwin, WM_CLOSE, 0, 0); }
+void quitbutton() { SendMessageA(_hwndmainwin, WM_COMMAND, cm_quit, 0); }
+void givensbutton() { SendMessageA(_hwndmainwin, WM_COMMAND, cm_refixe, 0); }
+void languagebutton() { SendMessageA(_hwndmainwin, WM_COMMAND, cm_rosbif, 0); }
+
+// The tick count under the test's hand, the grid in play's chronometer running from zero.
+struct PausedChronometer : GameWindows {
+    void start() {
+        GameWindows::start();
+        faketicks = 100000;
+        settickssource(readfake);
+        _resolutime[_grillenjeu].clear();
+        chronometrer(1);
+        _whileopen = nullptr;
+        _ranwhileopen = -1;
+    }
+    void TearDown() override {
+        GameWindows::TearDown();
+        settickssource(nullptr);
+        for (durelapsed& c : _resolutime) c.clear();
+    }
+};
+
+TEST_F(PausedChronometer, OneCloseQuestionAtATimeAndNoneWhileAnotherBoxIsOpen) {
+    struct second {
+        const char* name;
+        void (*first)();    // opens the first box
+        void (*during)();   // what the player does while it is open
+    };
+    const second cases[] = {
+        {"the close box twice", closebox, closebox},
+        {"the close box, then X", closebox, quitbutton},
+        {"X, then the close box", quitbutton, closebox},
+        {"F, then the close box", givensbutton, closebox},
+        {"F, then X", givensbutton, quitbutton},
+    };
+    start();
+    for (const second& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long tones = _bipnombre;
+        _whileopen = c.during;
+        _ranwhileopen = -1;
+        {
+            BoxAnswerer answerer(true);   // every question answered No
+            BoxAnswerer::onfirstbox = whilefirstbox;
+            c.first();
+        }
+        EXPECT_EQ(BoxAnswerer::seen.size(), 1u) << "a second box came over the first";
+        EXPECT_EQ(_bipnombre - tones, 2) << "the refused close or command is not told by its two tones";
+        EXPECT_EQ(_ranwhileopen, 0) << "the chronometer ran while the first box was still open";
+        ASSERT_TRUE(IsWindow(mainwin));
+        EXPECT_TRUE(runs()) << "the play did not resume once the box closed";
+        EXPECT_EQ(_chronopauses, 0);
+        EXPECT_EQ(_boutignore, 0);
+    }
+}
+
+TEST_F(PausedChronometer, TheRulesPagesKeepItPausedThroughTheCloseQuestion) {
+    start();
+    faketicks += 3000;
+    SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+    ASSERT_EQ(_mode, mo_regles);
+    {
+        BoxAnswerer answerer(true);
+        SendMessageA(mainwin, WM_CLOSE, 0, 0);
+    }
+    ASSERT_EQ(BoxAnswerer::seen.size(), 1u);
+    ASSERT_TRUE(IsWindow(mainwin));
+    EXPECT_FALSE(runs()) << "answered No in the rules pages, the chronometer runs again";
+    faketicks += 20000;   // the player reads the rules
+    SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+    ASSERT_EQ(_mode, mo_jeu);
+    EXPECT_TRUE(runs());
+    faketicks += 2000;
+    EXPECT_EQ(_resolutime[_grillenjeu].getsec(), 5) << "the time spent in the rules pages was counted";
+    EXPECT_EQ(_chronopauses, 0);
+}
+
+TEST_F(PausedChronometer, TheScrollArrowHelpPausesItAndABoxOpenedMeanwhileDoesNotResumeIt) {
+    start();
+    const byte language = _globish;
+    _flechaide = 1;   // an arrow turns on: the next paint shows the help once
+    _flechokbas = 1;
+    _whileopen = languagebutton;   // "FR/EN" with its own box, answered while the help stays open
+    {
+        BoxAnswerer answerer;
+        BoxAnswerer::onfirstbox = whilefirstbox;
+        InvalidateRect(mainwin, nullptr, FALSE);
+        UpdateWindow(mainwin);
+    }
+    EXPECT_EQ(BoxAnswerer::seen.size(), 2u);
+    EXPECT_EQ(_flechaide, 0);
+    EXPECT_EQ(_globish, 1 - language);
+    EXPECT_EQ(_ranwhileopen, 0) << "the chronometer ran under the scroll-arrow help";
+    EXPECT_TRUE(runs()) << "the play did not resume once the last box closed";
+    EXPECT_EQ(_chronopauses, 0);
+    _globish = language;
+    _flechokbas = 0;
+}
+
+// ---- The drawing bracket in the rules pages ----
+
+TEST_F(GameWindows, TheRulesPagesCloseTheDrawingBracketThatTheGridBackgroundOpened) {
+    struct avant {
+        const char* name;
+        short command;   // drops the layers: the next paint draws the grid background again
+    };
+    start();
+    _demandeouinon = answeryes;
+    for (avant a : {avant{"+", cm_gros}, avant{"a grid loaded", cm_grideux}}) {
+        SCOPED_TRACE(a.name);
+        // Both commands before a paint: the rules pages' first paint makes the grid background.
+        SendMessageA(mainwin, WM_COMMAND, a.command, 0);
+        SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+        ASSERT_EQ(_mode, mo_regles);
+        ASSERT_EQ(_grifondcreated, 0);
+        UpdateWindow(mainwin);
+        ASSERT_EQ(_grifondcreated, 1);
+        EXPECT_EQ(_sabletat, 0) << "the hourglass stays over the rules pages";
+        EXPECT_EQ(_grillant, 0);
+        EXPECT_STREQ(_pdevactu->originstack.text, "") << "an origin stays pushed";
+        SendMessageA(mainwin, WM_MOUSEMOVE, 0, MAKELPARAM(400, 300));
+        EXPECT_EQ(_cursourimontre, cu_fleche);
+        SendMessageA(mainwin, WM_COMMAND, cm_regle, 0);
+        GameWindow::pompe();
+        ASSERT_EQ(_mode, mo_jeu);
+        EXPECT_EQ(_sabletat, 0);
+        EXPECT_STREQ(_pdevactu->originstack.text, "");
+    }
+}
+
+}  // namespace
 
 namespace {
 

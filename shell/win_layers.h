@@ -1,5 +1,5 @@
 // The main window's three off-screen layers (window background, grid background, full grid), each
-// made by copying the one below, and the two small paint steps (Windows build only).
+// made by copying the one below, and the two small paint steps.
 #pragma once
 
 #include <windows.h>

@@ -1,0 +1,17 @@
+// Button column on Windows: the handles of the child controls, their creation and their refresh by mode.
+#pragma once
+
+#include <windows.h>
+
+#include "shell/buttons.h"
+
+extern HWND _hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit,
+    _hboutgros, _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun,
+    _hbtnudeux, _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave,
+    _hboutquit, _hboutregprec, _hboutregsui, _hboutfinregle;
+
+HWND creabouton(int id, const char *texte, short x, short y, short w, short h);
+HWND creastatic(int id, const char *texte, short x, short y, short w, short h);
+void createwinboutons(HINSTANCE instance, int showcmd);
+void showwinboutons(int cmd);
+void boutaffiches();
