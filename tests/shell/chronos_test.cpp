@@ -23,16 +23,8 @@ protected:
         _grinombre = 5;
         _grillenjeu = 2;
         _avechrono = 1;
-        for (durelapsed& c : _resolutime) c.clear();
-        _chronopauses = 0;
+        for (durelapsed& c : _resolutime) c.clear();   // on the fake ticks
         onehexagon(_grilleram[0]);   // six empty cells: not solved
-    }
-    void TearDown() override {
-        for (durelapsed& c : _resolutime) c.clear();
-        _chronopauses = 0;
-        _grilleram[0].clear();
-        settickssource(nullptr);
-        _grillenjeu = 1;
     }
     static void solve() {
         clagripage& g = _grilleram[0];

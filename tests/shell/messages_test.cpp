@@ -14,13 +14,12 @@
 #include "shell/userparams.h"
 #include "stored_literals.h"
 #include "stored_literals_index.h"
+#include "tests/shell/shell_testing.h"
 
 namespace {
 
 class Messages : public ::testing::Test {
   protected:
-    void TearDown() override { _globish = 0; }
-
     std::string build(byte english, short type, const char* a = "", const char* b = "") {
         _globish = english;
         gstring out;

@@ -42,15 +42,7 @@ struct Play : ::testing::Test {
     void SetUp() override {
         globinitvocalcul();
         nomgrinit();
-        _grilledeja.set("");
-        _valuseram.clear();
-        nouvellepartie();
-        _boutondefaire.clear();
         _grillenjeu = 0;
-        _nombractu = 1;
-        _contranombre = 0;
-        _contraffi = 0;
-        _bravo = 0;
         questions.clear();
         clics.clear();
         reponse = 0;
@@ -58,18 +50,6 @@ struct Play : ::testing::Test {
         _ecranchargement = rienecran;
         _clicboutonchiffre = noteclic;
     }
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _ecranchargement = ecranchargementsortie;
-        _clicboutonchiffre = clicboutonchiffresortie;
-        g.clear();
-        g.clagririvu::clear('N');
-        _grilledeja.set("");
-        _valuseram.clear();
-        nouvellepartie();
-        _boutondefaire.clear();
-    }
-
     // What a new run knows: the saved states only, no play kept from grids left.
     static void nouvellepartie() {
         _valjeuram.clear();

@@ -32,15 +32,8 @@ protected:
         questions.clear();
         notices.clear();
         answer = 1;
-        _fidemoparanonlu = 0;
         _demandeouinon = asks;
         _avisechecsauve = tells;
-    }
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _avisechecsauve = avisechecsauvesortie;
-        _fidemoparanonlu = 0;
-        SaveFixture::TearDown();
     }
 };
 

@@ -26,7 +26,6 @@ std::string controltext(HWND h) {
 
 // Grid 1 in play with the given time on a stopped chronometer, the tick count under the test's hand.
 struct ChronoControl : ::testing::Test {
-    HWND saved = _hbtchrono;
     void start(int seconds) {
         faketicks = 1000;
         settickssource(readfake);
@@ -41,13 +40,9 @@ struct ChronoControl : ::testing::Test {
     static HWND newcontrol() {
         return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
     }
+    // The control the test made (the column's is never made here).
     void TearDown() override {
-        if (_hbtchrono != saved) DestroyWindow(_hbtchrono);
-        _hbtchrono = saved;
-        _avechrono = 1;
-        _resolutime[1].clear();
-        _grilleram[0].clear();
-        settickssource(nullptr);
+        if (_hbtchrono) DestroyWindow(_hbtchrono);
     }
 };
 

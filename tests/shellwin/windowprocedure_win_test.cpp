@@ -392,11 +392,6 @@ struct PausedChronometer : GameWindows {
         _whileopen = nullptr;
         _ranwhileopen = -1;
     }
-    void TearDown() override {
-        GameWindows::TearDown();
-        settickssource(nullptr);
-        for (durelapsed& c : _resolutime) c.clear();
-    }
 };
 
 TEST_F(PausedChronometer, OneCloseQuestionAtATimeAndNoneWhileAnotherBoxIsOpen) {
