@@ -9,11 +9,9 @@
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
 #include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 class Chronos : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "stored_literals.h"
 #include "stored_literals_index.h"
 #include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ class Messages : public ::testing::Test {
         return out.text;
     }
 };
-
-std::string lower(std::string s) {
-    for (char& c : s) c = (char)std::tolower((unsigned char)c);
-    return s;
-}
 
 size_t occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;

@@ -18,9 +18,7 @@
 #include "shell/windowshape.h"
 #include "tests/foundation/scratchfiles.h"
 #include "tests/shell/shell_testing.h"
-
-inline unsigned int faketicks = 0;
-inline unsigned int readfake() { return faketicks; }
+#include "tests/testhelpers.h"
 
 class UserParams : public ScratchDirTest {
 protected:

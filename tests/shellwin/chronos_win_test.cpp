@@ -12,11 +12,9 @@
 #include "shell/userparams.h"
 #include "shell/win_buttons.h"
 #include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 std::string controltext(HWND h) {
     char buf[64] = {0};

@@ -33,6 +33,7 @@
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/gamewindow.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -361,9 +362,6 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
 namespace {
 
 // ---- The chronometer counts only play ----
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 // The chronometer of the grid in play runs.
 bool runs() { return _resolutime[_grillenjeu].running != 0; }
