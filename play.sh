@@ -1,11 +1,12 @@
 #!/bin/bash
-# Installs what is missing, builds the game for Windows and starts it under 32-bit Wine.
-# It plays on the X display in DISPLAY; without one it runs on a virtual display (Xvfb).
+# Installs what playing needs and is missing, builds the game for Windows and starts it under 32-bit Wine.
+# It plays on the X display in DISPLAY; without one it runs on a virtual display (Xvfb) of its own, whose
+# name it prints with how to photograph it, and which goes with the game.
 # The game keeps its progress file in its own folder, $HEXA_GAME_DIR (default ~/Hexapuzzle).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
-"$here/tools/install-deps.sh"
+"$here/tools/install-deps.sh" play
 
 cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXA_TESTS=OFF \
       -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" >/dev/null
@@ -31,11 +32,20 @@ game="${HEXA_GAME_DIR:-$HOME/Hexapuzzle}"
 mkdir -p "$game"
 cp build-game/shell/hexapuzzle.exe "$game/Hexapuzzle91.exe"
 cd "$game"
-# The game runs in the foreground: this command returns when the game is closed ("X" or the close box,
-# answered Yes).
+# The game runs in the foreground: this command returns when the game is closed ("X" answered Yes) or
+# stopped with Ctrl+C.
 if [ -n "${DISPLAY:-}" ]; then
   exec wine Hexapuzzle91.exe
-else
-  echo "No DISPLAY: the game runs on a virtual display (xvfb-run)." >&2
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" wine Hexapuzzle91.exe
 fi
+# No display: a virtual one, on a free number the server picks and writes once it accepts clients.
+named=$(mktemp)
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$named" >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -f "$named"' EXIT
+until [ -s "$named" ] || ! kill -0 "$xvfb" 2>/dev/null; do sleep 0.05; done
+[ -s "$named" ] || { echo "The virtual display (Xvfb) did not start." >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$named")
+echo "No DISPLAY: the game runs on the virtual display $DISPLAY, which no screen shows." >&2
+echo "  A picture of it: import -display $DISPLAY -window root game.png   (ImageMagick)" >&2
+echo "  Ctrl+C here ends the game." >&2
+wine Hexapuzzle91.exe

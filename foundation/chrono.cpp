@@ -103,11 +103,11 @@ void durelapsed::durecoulesec() {
     minutes = (short)(m % 60);
     int h = (m - minutes) / 60;
     if (hoursmode) {
-        hours = (short)h;
+        hours = h;
         days = 0;
     } else {
-        hours = (short)(h % 24);
-        days = (short)((h - hours) / 24);
+        hours = h % 24;
+        days = (short)((h - hours) / 24);   // at most 24,855 days in an int of seconds
     }
 }
 

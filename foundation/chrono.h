@@ -20,7 +20,7 @@ public:
     unsigned int lasttick;    // tick count of the last reading
     int secacc;               // whole seconds of the finished intervals, and those added
     int tenthacc;             // whole tenths of the finished intervals
-    short hours;              // the split made by durecoulesec
+    int hours;                // the split made by durecoulesec; the hours of a long time pass 32,767
     short minutes;
     short seconds;
     short days;

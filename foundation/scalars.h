@@ -24,6 +24,11 @@ char* vicara(short c);
 char* vouinon(int n);                    // "oui" / "non"
 char* vouinon(int n, const char* mode);  // "U": upper case, "1": first letter only
 
+// The integer at the start of a number text, read as a comma field's integer is (blanks, minus signs,
+// digits, up to the first other character): 1 with *value set when it fits an int; 0 with *value 0 when
+// its digits go beyond the int range, a number then refused whole rather than wrapped into range.
+byte entierlu(const char* text, int* value);
+
 // Logical tests and comparisons.
 byte azero(int n);
 byte azero(short n);

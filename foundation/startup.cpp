@@ -30,9 +30,11 @@ lichavo _standalerte;
 byte _floportab = 0;
 byte _flofixe = 0;
 short _maison = 0;
+byte _dossierinterdit = 0;
 
 gstring _winboxident;
 void* _winboxhwnd = nullptr;
+unsigned short _winboxlangue = 0;
 
 paralivo _procused;
 

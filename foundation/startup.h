@@ -27,9 +27,15 @@ extern byte _floportab;
 extern byte _flofixe;
 extern short _maison;
 
+// The current directory is the Windows or the system folder and the program's own folder could not take
+// its place (win_startup.h): nothing is then read from or written to files there.
+extern byte _dossierinterdit;
+
 // Message boxes: caption (set from _ceprog at the first box) and owner (never set: no owner).
 extern gstring _winboxident;
 extern void* _winboxhwnd;
+// Language of the boxes' own buttons (Yes, No, OK, Cancel) as a Windows language id; 0: the system's.
+extern unsigned short _winboxlangue;
 
 // Calls of the library's start-up steps, as name=count lines.
 extern paralivo _procused;

@@ -145,7 +145,8 @@ struct lignetravail {
 };
 
 // One line of the source: ends at CR, LF, CR LF or LF CR; at the end of the source before any byte, the
-// default text and *eof = 1; a NUL ends the text; trailing blanks (the space only) are cut.
+// default text and *eof = 1; a NUL ends the text; trailing blanks (the space only) are cut. Bytes past
+// the first lignelumax of the line are read and dropped.
 template <class Source>
 char* lireligne(Source& src, char*& buf, int& room, byte* eof, const char* deftext)
 {
@@ -163,7 +164,7 @@ char* lireligne(Source& src, char*& buf, int& room, byte* eof, const char* defte
             if (d != pair && d != EOF) src.unget(d);
             break;
         }
-        w.add((char)c);
+        if (w.len < lignelumax) w.add((char)c);
     }
     buf[w.len] = 0;
     const char* text = buf;
@@ -196,9 +197,10 @@ char* heaplinput(FILE* handle, byte* eof)
     return heaplinputrois(handle, eof, "");
 }
 
-lecteurfichier::lecteurfichier(const char* path, int bloc)
+lecteurfichier::lecteurfichier(const char* path, int bloc, int total)
     : fichier(path != nullptr ? fopen(path, "rb") : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
-      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), travail(new char[125]), place(125)
+      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), reste(total > 0 ? total : 0), travail(new char[125]),
+      place(125)
 {
 }
 
@@ -217,12 +219,14 @@ byte lecteurfichier::ouvert() const
 int lecteurfichier::get()
 {
     if (pos == fin) {
-        fin = fichier != nullptr ? (int)fread(tampon, 1, (size_t)taille, fichier) : 0;
+        int voulu = taille < reste ? taille : reste;
+        fin = fichier != nullptr && voulu > 0 ? (int)fread(tampon, 1, (size_t)voulu, fichier) : 0;
         pos = 0;
         if (fin <= 0) {
             fin = 0;
             return EOF;
         }
+        reste -= fin;
     }
     return (unsigned char)tampon[pos++];
 }

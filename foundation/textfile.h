@@ -20,6 +20,14 @@ byte firename(const char* from, const char* to);
 int yblof(FILE* handle);                                    // length in bytes; position kept; -1 on failure
 byte recopier(const char* from, const char* to);            // whole-file copy, target overwritten; 1 on success
 
+// What is read is bounded far above any file the game writes (a few hundred lines of about a hundred
+// bytes, a few kilobytes in all), so that a damaged file of hundreds of megabytes or a link to an endless
+// device costs bounded memory and time: a line keeps its first lignelumax bytes and the rest of it is
+// read and dropped; lecteurfichier reads at most fichierlumax bytes of a file and takes what lies past
+// them for the file's end.
+const int lignelumax = 1 << 20;
+const int fichierlumax = 16 << 20;
+
 // Reading one line (ends at CR, LF, CR LF or LF CR; trailing blanks cut) as a new heap string.
 // When the end of the file comes before any byte: a copy of the default text, and *eof becomes 1.
 // A NUL byte ends the text returned; the rest of its line is still consumed.
@@ -27,10 +35,10 @@ char* heaplinputrois(FILE* handle, byte* eof, const char* deftext);
 char* heaplinput(FILE* handle, byte* eof);
 
 // A whole file read line by line, in blocks: the lines and the end-of-file rule of heaplinput, without
-// a library call per byte. The block size only matters to the tests.
+// a library call per byte, up to total bytes of the file. The block size only matters to the tests.
 class lecteurfichier {
 public:
-    explicit lecteurfichier(const char* path, int bloc = 65536);
+    explicit lecteurfichier(const char* path, int bloc = 65536, int total = fichierlumax);
     ~lecteurfichier();
     lecteurfichier(const lecteurfichier&) = delete;
     lecteurfichier& operator=(const lecteurfichier&) = delete;
@@ -44,6 +52,7 @@ private:
     FILE* fichier;
     char* tampon;
     int taille, pos, fin;
+    int reste;                     // bytes of the file still to be read
     char* travail;                 // the line being read, kept from line to line
     int place;
 };

@@ -25,6 +25,7 @@ void debutstandard(const char* name) {
     setceprog(name);
     _fitrace[0] = 0;
     proginfo();
+    dossierdetravail(_programmexe.text);
     randominit();
     needcompidate();
     recupheure();
@@ -54,6 +55,51 @@ void proginfo() {
         }
         taille *= 2;
     }
+}
+
+namespace {
+
+// The text in UTF-16 for the wide calls, which take paths past MAX_PATH.
+std::wstring large(const std::string& text) {
+    int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    if (n <= 1) return std::wstring();
+    std::wstring w((size_t)n, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &w[0], n);
+    w.resize((size_t)n - 1);
+    return w;
+}
+
+// 1 when the current directory is the Windows folder or one of the system folders (compared as files, so
+// that case, short names and a final separator make no difference).
+byte dossiersysteme() {
+    UINT(WINAPI * const dossiers[])(LPSTR, UINT) = {GetWindowsDirectoryA, GetSystemWindowsDirectoryA,
+                                                      GetSystemDirectoryA, GetSystemWow64DirectoryA};
+    for (auto dossier : dossiers) {
+        char buf[MAX_PATH];
+        UINT n = dossier(buf, MAX_PATH);
+        if (n > 0 && n < MAX_PATH && memefichier(".", buf)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void dossierdetravail(const char* programme) {
+    _dossierinterdit = 0;
+    if (!dossiersysteme()) return;
+    std::string dossier = programme ? programme : "";
+    size_t fin = dossier.rfind('/');
+    byte change = 0;
+    if (fin != std::string::npos) {
+        dossier.resize(fin);
+        if (dossier.size() == 2 && dossier[1] == ':') dossier += '/';   // the root of a drive
+        for (char& c : dossier)
+            if (c == '/') c = '\\';
+        // The wide call: the ANSI one refuses a folder past MAX_PATH, which Wine still makes current.
+        std::wstring w = large(dossier);
+        change = !w.empty() && SetCurrentDirectoryW(w.c_str()) ? 1 : 0;
+    }
+    if (!change || dossiersysteme()) _dossierinterdit = 1;
 }
 
 void recupsysuser() {
@@ -86,7 +132,14 @@ void getsizecran() {
 namespace {
 int boite(const char* text, unsigned int style) {
     winboxaqui();
-    return MessageBoxA((HWND)_winboxhwnd, text ? text : "", _winboxident.text, style);
+    const char* t = text ? text : "";
+    // MessageBoxExA gives the buttons the program's language rather than the system's; where the system
+    // cannot, the call fails and the plain box stands in.
+    if (_winboxlangue) {
+        int r = MessageBoxExA((HWND)_winboxhwnd, t, _winboxident.text, style, _winboxlangue);
+        if (r) return r;
+    }
+    return MessageBoxA((HWND)_winboxhwnd, t, _winboxident.text, style);
 }
 }  // namespace
 
@@ -331,6 +384,8 @@ byte controlenomexe(const char* name, short fix) {
     gstring attendu, actuel, cible;
     nomexeattendu(attendu, name);
     nomexeactuel(actuel, _programmexe.text);
+    // No folder may be written: neither the copy nor the removal of a previous one.
+    if (_dossierinterdit) return strugal(actuel.text, attendu.text) ? 1 : 0;
 
     if (killexecible(cible, _licommande.text) && killexenomadmis(cible.text, actuel.text))
         retireancienne(cible.text);

@@ -5,6 +5,11 @@
 
 void debutstandard(const char* name);   // records the start-up environment; once, first thing
 void proginfo();
+// When the current directory is the Windows or the system folder (where the system starts a program whose
+// folder path is too long to be made current, and where a shortcut may start it), the folder of the
+// program file ("/" separators) becomes current; when it cannot, or is such a folder itself,
+// _dossierinterdit is set. debutstandard calls it with the running program's path.
+void dossierdetravail(const char* programme);
 void recupsysuser();
 void getsizecran();
 
@@ -28,7 +33,7 @@ void lanceprognowaitexit(const char* program, const char* arguments);
 // it, so that a link there is replaced, not written through) and the copy, started with "killexe=" and
 // the present name, takes over: this process then ends. A "killexe=" command line removes the previous
 // copy: a regular file of the current directory holding the program's bytes, checked and removed
-// through one handle.
+// through one handle. With _dossierinterdit set it only compares the names: nothing is copied or removed.
 byte controlenomexe(const char* name, short fix);
 
 // 1 when both paths open and designate the same file (same volume and file index).

@@ -22,6 +22,8 @@ byte _bonpourcreaboutons = 0;
 byte _raffiboutons = 0;
 short _boutignore = 0;
 
+static const short largeurgri = 30; // width of the grid buttons
+
 // Remembered by etatsboutons; values no real state has, so that the first call refreshes everything.
 static short _boutnonregle = -1;
 static short _boutjeu = -1;
@@ -49,7 +51,7 @@ void planboutons(boutonplan plan[bo_nombre]) {
         static const short ids[5] = {cm_griun, cm_grideux, cm_gritrois, cm_griquat, cm_gricinq};
         static const char *const textes[5] = {"Gr1", "Gr2", "Gr3", "Gr4", "Gr5"};
         for (int i = 0; i < 5; i++) {
-            place(plan[bo_griun + i], ids[i], textes[i], 0, x, y, 30, h);
+            place(plan[bo_griun + i], ids[i], textes[i], 0, x, y, largeurgri, h);
             y = (short)(y + h);
         }
     }
@@ -96,6 +98,13 @@ void planboutons(boutonplan plan[bo_nombre]) {
     place(plan[bo_regprec], cm_regprec, "<", 0, 30, 530, 30, 30);
     place(plan[bo_regsui], cm_regsui, ">", 0, 730, 530, 30, 30);
     place(plan[bo_finregle], cm_regle, "R", 0, 30, 490, 30, 30);
+}
+
+void boiteetoile(short n, short *x1, short *y1, short *x2, short *y2) {
+    *x1 = (short)(_xprembou + largeurgri);
+    *x2 = (short)(_xprembou + 40 - 1); // the column's background ends with its 1-pixel border
+    *y1 = (short)(_gr1y + (n - 1) * _yhgtbou);
+    *y2 = (short)(*y1 + _yhgtbou);
 }
 
 void oublieboutons() {

@@ -54,6 +54,11 @@ void etatsboutons(boutonetat etat[bo_nombre]);
 // Forgets the remembered mode and page, so that the next call refreshes everything.
 void oublieboutons();
 
+// The part of the column right of grid button n (1..5) that is free for the mark of the grid in play, in
+// client pixels, right and bottom excluded: from the button's right edge to the column's border, over the
+// button's row.
+void boiteetoile(short n, short *x1, short *y1, short *x2, short *y2);
+
 void boutonbloquer(); // a command begins
 void boutonlaisser(); // a command ends
 

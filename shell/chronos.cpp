@@ -9,9 +9,22 @@
 
 durelapsed _resolutime[6];
 short _chronopauses = 0;
+byte _pauseicone = 0;
 
 // The chronometer slots that exist: at most the five grids the array holds.
 static short chronosutiles() { return _grinombre < 5 ? _grinombre : 5; }
+
+// run 1 with no pause open: the grid in play runs (a solved one keeps its time frozen); every other
+// chronometer, and all of them otherwise, suspended.
+static void metchronos(char run) {
+    for (short n = 1; n <= chronosutiles(); n++) {
+        if (run == 1 && _chronopauses == 0 && n == _grillenjeu) {
+            if (!_grilleram[0].cestfini()) _resolutime[n].demarrer();
+        } else {
+            _resolutime[n].suspendre();
+        }
+    }
+}
 
 void chronometrer(char run) {
     if (!_avechrono) return;
@@ -22,14 +35,17 @@ void chronometrer(char run) {
     } else {
         _chronopauses++;
     }
-    for (short n = 1; n <= chronosutiles(); n++) {
-        if (run == 1 && _chronopauses == 0 && n == _grillenjeu) {
-            // A solved grid keeps its time frozen.
-            if (!_grilleram[0].cestfini()) _resolutime[n].demarrer();
-        } else {
-            _resolutime[n].suspendre();
-        }
-    }
+    metchronos(run);
+}
+
+void chronorelance() {
+    if (_avechrono) metchronos(1);
+}
+
+void pauseicone(byte reduite) {
+    if (reduite == _pauseicone) return;
+    _pauseicone = reduite;
+    chronometrer(reduite ? 0 : 1);
 }
 
 void chronotexte(gstring& out) {

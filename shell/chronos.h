@@ -17,6 +17,15 @@ extern short _chronopauses;
 // after a grid load without a question, ends none), and once no pause is left open the grid in play runs
 // (unless it is complete) and every other one is suspended. Nothing when chronometers are off.
 void chronometrer(char run);
+// The grid in play runs again when no pause is open and it is not complete, as after a move that opens a
+// solved grid; no pause is ended. Nothing when chronometers are off.
+void chronorelance();
+
+// The main window is minimised: it holds one pause of its own until it stands again.
+extern byte _pauseicone;
+// The main window minimised (1) or standing again (0): a minimised game is not played, so minimising opens
+// one pause and standing again ends it; a second report of the same state changes nothing.
+void pauseicone(byte reduite);
 
 // The text shown for the grid in play: its elapsed time, with 4 - length / 2 leading blanks.
 void chronotexte(gstring& out);

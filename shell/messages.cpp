@@ -3,12 +3,17 @@
 
 #include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "foundation/startup.h"
 #include "foundation/unscramble.h"
 #include "foundation/xtexts.h"
 #include "shell/appstate.h"
 #include "stored_literals.h"
 
 namespace {
+
+// Windows language ids of the boxes' buttons: French (France) and English (United States).
+const unsigned short kLangueFrancais = 0x040c;
+const unsigned short kLangueAnglais = 0x0409;
 
 // Stands for the grid number in the solved-grid announcement.
 const char placeholder[] = "zukv";
@@ -41,6 +46,7 @@ const piecesmsg piecesmsgs[] = {
     {ms_info5, lit_msg10en, &lit_msg10en_count, "BLL", lit_msg10fr, &lit_msg10fr_count, "BLBL"},
     {ms_info3, lit_msg11en, &lit_msg11en_count, "L", lit_msg11fr, &lit_msg11fr_count, "LL"},
     {ms_info2, lit_msg12en, &lit_msg12en_count, "LL", lit_msg12fr, &lit_msg12fr_count, "LL"},
+    {ms_dossierinterdit, lit_msg15en, &lit_msg15en_count, "L", lit_msg15fr, &lit_msg15fr_count, "BL"},
 };
 
 }  // namespace
@@ -118,3 +124,5 @@ void createmsg(gstring& out, short type, const char* a, const char* b) {
         break;
     }
 }
+
+void langueboites() { _winboxlangue = _globish == 1 ? kLangueAnglais : kLangueFrancais; }

@@ -18,9 +18,15 @@ enum {
     ms_info3 = 11,        // information box 3: placing values
     ms_info2 = 12,        // information box 2: the rule
     ms_echecsauve = 13,   // saving failed (a = the file's name)
-    ms_illisible = 14     // the file exists but could not be read at start-up: saving is off (a = its name)
+    ms_illisible = 14,    // the file exists but could not be read at start-up: saving is off (a = its name)
+    ms_dossierinterdit = 15   // nothing can be saved: no folder but the Windows one
 };
 
-// out = message type with the caller's arguments a and b ("" when unused); a type outside 1..14 gives "".
+// The boxes' own buttons (Yes, No, OK, Cancel) in the language of the messages: to call whenever _globish
+// changes, and once it is read at start-up.
+void langueboites();
+
+// out = message type with the caller's arguments a and b ("" when unused); a type that names no message
+// gives "".
 // The pieces stored scrambled are unscrambled as the message is built, in the language _globish has then.
 void createmsg(gstring& out, short type, const char* a, const char* b);

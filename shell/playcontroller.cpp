@@ -94,6 +94,20 @@ byte grillecharger(HWND window, short n, const char* name, char ask) {
     return answer;
 }
 
+// After a move on grid g, solved before it or not (fini): a grid it completes is announced by the next paint,
+// which stops its chronometer; a solved grid it opens again has its chronometer running (once no box is open)
+// and nothing announced.
+static void apresmouvement(clagripage& g, byte fini) {
+    byte maintenant = g.cestfini();
+    if (maintenant && !fini) {
+        _bravo = 1;
+        reaffigri();
+    } else if (!maintenant && fini) {
+        _bravo = 0;
+        chronorelance();
+    }
+}
+
 // The three falling tones of an erasure, under the bomb cursor.
 static void sonefface() {
     _sourefface = 1;
@@ -115,10 +129,7 @@ void posevaleur() {
         if (v >= 1 && v <= 6 && g.isautorisee(c, v)) {
             g.setcaseval(c, v);
             memorisaction(1, v, c);
-            if (g.cestfini()) {
-                _bravo = 1;
-                reaffigri();
-            }
+            apresmouvement(g, 0);
             return;
         }
         if (v == 0 && g.yadespossusers()) {
@@ -135,14 +146,23 @@ void posevaleur() {
     } else {
         short w = g.getcaseval(c);
         if (w == v || v == 0) {
+            byte fini = g.cestfini();
             g.setcaseval(c, 0);
             memorisaction(0, w, c);
+            apresmouvement(g, fini);
             sonefface();
             return;
         }
     }
     bip(800, 5);
     bip(1200, 5);
+}
+
+void coupdefaire(short redo) {
+    clagripage& g = *_ptgriactu;   // the grid the history writes
+    byte fini = g.cestfini();
+    refaitaction(redo);
+    apresmouvement(g, fini);
 }
 
 void nombreclic(short v) {

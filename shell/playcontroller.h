@@ -24,6 +24,9 @@ extern short _faireniveaugrilles[6];
 byte grillecharger(HWND window, short n, const char* name, char ask);
 // Acts on cell _casactu of slot 0 with the current value _nombractu; candidate masks must be fresh.
 void posevaleur();
+// The "<" (redo 0) and ">" (redo 1) commands: one move of the history undone or redone on the grid in play;
+// as after a click, a grid it completes is announced and a solved grid it opens again runs its chronometer.
+void coupdefaire(short redo);
 // Selects the current value v (0..6, 0 the eraser).
 void nombreclic(short v);
 // First slot 1..15 whose grid name equals name ignoring ASCII case, else 0.

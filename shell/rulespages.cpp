@@ -17,6 +17,10 @@ namespace {
 const int kNoir = 0x000000;
 const int kCyan = 0xffff00;
 
+// The footer is the only text that tells what "<", ">" and "R" do, so it is as large as the body; at -70 mm
+// it still clears the captions and the closing line above it and the picture's frame below.
+const float kPiedmm = 5.0f;
+
 // Header of a page, all in the title face: the title (24 mm) and its registered sign, then the texts
 // that depend on the kind of page; every footer is at y = -70.
 enum { en_couverture, en_exemples, en_titrelegende, en_boutons };
@@ -87,7 +91,7 @@ void entete(const enteteregle& e) {
         regletexte(e.legendex, -63, 0, 5.0f, 1, 0, 1, decryprivu(lit_rules_caption69));
         break;
     }
-    regletexte(e.piedx, -70, 0, 3.5f, 1, 0, 0, decryprivu(lit_rules_footer));
+    regletexte(e.piedx, -70, 0, kPiedmm, 1, 0, 0, decryprivu(lit_rules_footer));
     if (e.sorte == en_boutons) regletexte(45, 55, 0, 8.0f, 1, 0, 1, decryprivu(lit_rules_subtitle));
 }
 

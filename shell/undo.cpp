@@ -1,6 +1,8 @@
 // Undo and redo: the history of the player's actions, its compaction, and replaying one entry on the grid.
 #include "shell/undo.h"
 
+#include <cstring>
+
 #include "foundation/commafields.h"
 #include "foundation/gstring.h"
 #include "foundation/scalars.h"
@@ -69,6 +71,40 @@ void defairefaire::setfrom(short n, const lichavo& other) {
     niveau = n < 0 ? 0 : (n > count ? count : n);
 }
 
+// The cell number of an entry: the text after its comma.
+static const char* celluleentree(const char* entry) {
+    const char* p = std::strchr(entry, ',');
+    return p ? p + 1 : "";
+}
+
+// Removes one erasure older than the last three entries together with the placement it cancelled, when that
+// placement lies at most two entries before it: the step between them, if any, then shows the grid as the
+// player had it once the erasure was made. With more actions between, undoing would pass through grids the
+// player never had (the value gone before the erasure), so the pair stays; an erasure without its placement
+// (of a value that came from the saved state) always stays. Returns 1 when it removed a pair.
+static byte compacteune(defairefaire& h) {
+    typedef lichavo::lichanode noeud;
+    const short anciennes = (short)(h.effectif() - 3);
+    noeud* avant2 = nullptr;
+    noeud* avant1 = nullptr;
+    short k = 1;
+    for (noeud* n = h.head; n && k <= anciennes; avant2 = avant1, avant1 = n, n = n->next, k++) {
+        if (n->text[0] != '/') continue;
+        const char* placement = n->text + 1;
+        noeud* annulee = nullptr;
+        if (avant1 && strugal(avant1->text, placement))
+            annulee = avant1;
+        else if (avant2 && strugal(avant2->text, placement) &&
+                 !strugal(celluleentree(avant1->text), celluleentree(n->text)))
+            annulee = avant2;
+        if (!annulee) continue;
+        h.killnode(n);
+        h.killnode(annulee);
+        return 1;
+    }
+    return 0;
+}
+
 void memorisaction(short put, short value, short cell) {
     defairefaire& h = _boutondefaire;
     gstring entry;
@@ -86,20 +122,8 @@ void memorisaction(short put, short value, short cell) {
             h.viredeux();
     }
 
-    // An erasure older than the last three entries goes, with the placements it cancelled.
-    count = h.effectif();
-    if (count > 3) {
-        for (short k = (short)(count - 3); k >= 1; k--) {
-            if (k > h.effectif()) continue;
-            const char* e = h.adr(k);
-            if (e[0] != '/') continue;
-            gstring placed;
-            placed.set(e + 1);
-            h.kill(k);
-            for (short j = (short)(k - 1); j >= 1; j--)
-                if (strugal(h.adr(j), placed.text)) h.kill(j);
-        }
-    }
+    // Old erasures go with the placements they cancelled, as long as one can be taken out safely.
+    while (compacteune(h)) {}
     h.gaffeniv();
 }
 

@@ -110,8 +110,26 @@ static void clesutiles(lichavo& names) {
     }
 }
 
+// The integer of a key's value, as getival reads it: 1 when the key is present with a number that fits
+// an int (or with no digits: 0). A number beyond the int range is refused whole and reads as an absent
+// key, never wrapped into range: 0, with v 0.
+static byte nombrecle(const paralivo& p, const char* key, int& v) {
+    v = 0;
+    gstring value;
+    return p.getparam(value, key) && entierlu(value.text, &v) ? 1 : 0;
+}
+
+static int nombrecle(const paralivo& p, const char* key) {
+    int v;
+    nombrecle(p, key, v);
+    return v;
+}
+
 // A value read as short when it lies in 1..32767, else 0.
 static short positifcourt(int v) { return v > 0 && v <= 32767 ? static_cast<short>(v) : 0; }
+
+// A time as the reading takes it: a chronometer run past the ceiling is saved at the ceiling.
+static int secondesecrites(int s) { return s < secondesmax ? s : secondesmax; }
 
 // The grid in play brought into 1.._grinombre.
 static void limitegrille() {
@@ -148,7 +166,8 @@ void getparamuser() {
     _valuseram.clear();
     _posiregok = 0;
     paralivo all;
-    const int trouve = lisfichier(all);
+    // With no folder but the Windows one, the file there is not the game's: it is not even looked at.
+    const int trouve = _dossierinterdit ? fi_absent : lisfichier(all);
     // A save would replace what the file holds with this run's defaults.
     _fidemoparanonlu = trouve == fi_illisible ? 1 : 0;
     if (_fidemoparanonlu) aviseillisible();
@@ -160,14 +179,15 @@ void getparamuser() {
         clesutiles(names);
         all.premieres(p, names);
         // Everything is decoded and checked first, then installed.
-        int version = p.getival("ver");
-        int g = p.getival("gri");
-        short top = positifcourt(p.getival("top"));
-        short left = positifcourt(p.getival("left"));
-        byte anglais = p.getival("lng") == 2 ? 1 : 0;
-        byte cviz = p.paramexiste("cviz") && p.getival("cviz") != 0 ? 1 : 0;
-        byte chro = p.paramexiste("chro") ? (p.getival("chro") != 0 ? 1 : 0) : 1;
-        int tca = p.getival("tca");
+        int version = nombrecle(p, "ver");
+        int g = nombrecle(p, "gri");
+        short top = positifcourt(nombrecle(p, "top"));
+        short left = positifcourt(nombrecle(p, "left"));
+        byte anglais = nombrecle(p, "lng") == 2 ? 1 : 0;
+        int v;
+        byte cviz = nombrecle(p, "cviz", v) && v != 0 ? 1 : 0;
+        byte chro = nombrecle(p, "chro", v) ? (v != 0 ? 1 : 0) : 1;
+        int tca = nombrecle(p, "tca");
         lichavo usr;
         all.movesi(usr, ligneusr);
         short nbetats = version > 1 ? (_grinombre > 0 ? _grinombre : 0) : 0;
@@ -179,7 +199,7 @@ void getparamuser() {
             blancsvides(etat);
             etats.padd(etat.text);
             if (n <= chronomax()) {
-                int s = p.getival(gstring().set("tps", vi(n)));
+                int s = nombrecle(p, gstring().set("tps", vi(n)));
                 secondes[n] = s > 0 && s <= secondesmax ? s : 0;
             }
         }
@@ -219,7 +239,8 @@ void getparamuser() {
 // ---- Writing ----
 
 byte ecriparamusernew() {
-    if (_fidemoparanonlu) return 0;
+    // Nothing is written into the Windows folder, nor over a file that could not be read.
+    if (_dossierinterdit || _fidemoparanonlu) return 0;
     needcompidate();
     paralivo p;
     p.padd("***-", _goodname.text, "-***");
@@ -250,9 +271,10 @@ byte ecriparamusernew() {
             line.catmid(s, static_cast<short>(k * chunklength + 1), chunklength);
             p.padd(line.text);
         }
-        if (_avechrono && n <= chronomax() && _resolutime[n].getsec() > 0) {
+        int secondes = n <= chronomax() ? _resolutime[n].getsec() : 0;
+        if (_avechrono && secondes > 0) {
             line.set("tps", vi(n), "=");
-            line.cat(vi(_resolutime[n].getsec()));
+            line.cat(vi(secondesecrites(secondes)));
             p.padd(line.text);
         }
     }
@@ -271,9 +293,14 @@ byte sauvegrillenjeu() {
     byte ecrit = 0;
     gstring text;
     createmsg(text, ms_sauve, "", "");
-    // No question when nothing can be saved: the player is told why instead.
-    if (_fidemoparanonlu) aviseillisible();
-    else if (_demandeouinon(text.text) && _grillenjeu > 0) {
+    if (_dossierinterdit) {
+        // No folder to save in: said at once, rather than asked and then refused.
+        createmsg(text, ms_dossierinterdit, "", "");
+        _avisechecsauve(text.text);
+    } else if (_fidemoparanonlu) {
+        // No question when nothing can be saved: the player is told why instead.
+        aviseillisible();
+    } else if (_demandeouinon(text.text) && _grillenjeu > 0) {
         // The play left on the other grids in this run is saved with the grid in play.
         for (short n = 1; n <= _valjeuram.effectif(); n++) {
             const char* laisse = _valjeuram.adr(n);

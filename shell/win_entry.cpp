@@ -15,6 +15,7 @@
 #include "foundation/unscramble.h"
 #include "foundation/win_startup.h"
 #include "shell/catalogue.h"
+#include "shell/messages.h"
 #include "shell/playcontroller.h"
 #include "shell/userparams.h"
 #include "shell/win_buttons.h"
@@ -131,6 +132,7 @@ const char* demarrejeu(HINSTANCE instance, int showcmd, const demarrage& comment
     nomgrinit();
     _nombractu = 1;
     getparamuser();
+    langueboites();
     ramenefenetre();   // a saved position off the screen would hide the game
     _demleft = _prinleft + 200;
     _demtop = _printop + 200;

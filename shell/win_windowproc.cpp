@@ -25,6 +25,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/win_buttons.h"
+#include "shell/win_chronos.h"
 #include "shell/win_cursors.h"
 #include "shell/win_layers.h"
 #include "shell/win_splash.h"
@@ -92,8 +93,9 @@ void fermeturegardee(HWND window) {
 }
 
 // Minimised, the window is the system's icon: no splash is left over from the start, and no region cuts
-// the icon's title away (the next paint shapes the window again).
+// the icon's title away (the next paint shapes the window again). A minimised game is not played.
 void reduite(HWND window) {
+    pauseicone(1);
     if (_visiblune) {
         ShowWindow(_fenetredem, SW_HIDE);
         _visiblune = 0;
@@ -105,8 +107,10 @@ void reduite(HWND window) {
 // Restored after it was maximised or minimised, the window goes back to the place the system kept for it,
 // which a layout made meanwhile did not set (it placed the maximised or minimised window): the next paint
 // lays it out and places it again.
+// Only the window's own states count: SIZE_MAXSHOW and SIZE_MAXHIDE tell of other windows.
 void etatfenetre(HWND window, WPARAM genre) {
     if (genre == SIZE_MINIMIZED) reduite(window);
+    if (genre == SIZE_RESTORED || genre == SIZE_MAXIMIZED) pauseicone(0);
     if (genre == SIZE_MINIMIZED || genre == SIZE_MAXIMIZED) {
         _horsnormale = 1;
     } else if (genre == SIZE_RESTORED && _horsnormale) {
@@ -182,8 +186,8 @@ void commande(HWND window, short id) {
     case cm_flechegauche: case cm_flechedroite: case cm_flechehaut: case cm_flechebas: decalagribouton(id); break;
     case cm_nucinq: nombreclic(5); break;
     case cm_nudeux: nombreclic(2); break;
-    case cm_defaire: refaitaction(0); reaffigri(); break;
-    case cm_faire: refaitaction(1); reaffigri(); break;
+    case cm_defaire: coupdefaire(0); reaffigri(); break;
+    case cm_faire: coupdefaire(1); reaffigri(); break;
     case cm_gros: changetaille(10); break;
     case cm_info: sequenceinfo(); break;
     case cm_petit: changetaille(-10); break;
@@ -218,6 +222,7 @@ void commande(HWND window, short id) {
     case cm_griun: _mgridraw = grillecharger(window, 1, "", 1); break;
     case cm_rosbif:
         _globish = 1 - _globish;
+        langueboites();
         chronometrer(0);
         winvalider(_globish ? "English" : noncrypte("Fran\xe7" "ais"), sb_information);
         chronometrer(1);
@@ -366,8 +371,8 @@ void colonnejeu() {
     _grilleram[0].libgriniveaubis(niveau, 11, 0);
     texte.set("Niv.", niveau.text);
     dev.ecripixab((short)(_gr6x + 5), _gr6y, texte.text, 1);
-    dev.ecripixab((short)(_gr6x + 26), (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou)), "*", 1);
     _mapolice.enduse();
+    marquegrilleenjeu(dev.hdc);
 }
 
 void peinture(HWND window) {
@@ -458,6 +463,8 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         if (quelle == fe_principale) {
             KillTimer(window, minuteriechrono);
             destrucursou();
+            killpoliceboutons();
+            killpolicechrono();
             PostQuitMessage(0);
             _hwndmainwin = nullptr;
         }

@@ -47,6 +47,24 @@ static short pixsize() { return _grilleram[_grillactu].sizepx; }
 
 static short sh(int v) { return static_cast<short>(v); }
 
+// The arrows' size for the window the grid needs: an arrow is 2 K long across its axis and 2 k4 deep, and
+// stands k2 from the edge of the grid's view.
+struct taillefleche {
+    int k, k2, k4;
+};
+static taillefleche tailleflechesfenetre() {
+    int k = (_fenetregriwid + _fenetregrihgt) / 40;
+    return taillefleche{k, k / 2, k / 4};
+}
+
+// The shortest view of the grid, along either axis, that holds both arrows of that axis with more than half
+// an arrow's depth between them: a limit of the screen never brings them closer, whatever the window's
+// position.
+static int vueminifleches() {
+    taillefleche t = tailleflechesfenetre();
+    return 2 * t.k2 + 3 * t.k4 + 1;
+}
+
 void calcubesoins(short gauche, short droite, short haut, short bas, short dx, short dy) {
     _besoingrigauche = gauche;
     _besoingridroite = droite;
@@ -59,6 +77,10 @@ void calcubesoins(short gauche, short droite, short haut, short bas, short dx, s
     _fenetregrihgt = sh(_besoingrihaut + _besoingribas + dy + dx);
     _maxifenhaut = sh(_hautecranpix - _printop - 30);
     _maxifenlarg = sh(_largecranpix - _prinleft);
+    // Near or past the screen's edge the view keeps room for its arrows; the rest lies past the edge.
+    int vue = vueminifleches();
+    if (_maxifenhaut < dy + dx + vue) _maxifenhaut = sh(dy + dx + vue);
+    if (_maxifenlarg < _margauche + 2 * dx + vue) _maxifenlarg = sh(_margauche + 2 * dx + vue);
     int bas2 = _fenetregrihgt - _maxifenhaut;
     int droite2 = _fenetregriwid - _maxifenlarg;
     _manquebas = sh(bas2 > 0 ? bas2 : 0);
@@ -123,10 +145,14 @@ static void settri(ybpoint *t, int ax, int ay, int bx, int by, int cx, int cy) {
 }
 
 void calcufleches() {
-    int w = _fenetregriwid, h = _fenetregrihgt;
-    int k = (w + h) / 40, k2 = k / 2, k4 = k / 4;
+    taillefleche t = tailleflechesfenetre();
+    int k = t.k, k2 = t.k2, k4 = t.k4;
     int mx = _margauche + (_besoingrigauche + _besoingridroite - _manquedroite) / 2;
     int my = (_besoingrihaut + _besoingribas - _manquebas) / 2;
+    // Across a view shorter than an arrow is long, the arrow moves in along the grid's box, to which the
+    // window's region is cut, instead of losing its end there.
+    if (mx - k < _margauche) mx = _margauche + k;
+    if (my - k < 0) my = k;
     int xr = _margauche + _besoingrigauche + _besoingridroite - (_manquedroite + k2);
     setrect(0, xr - k4, my - k, xr + k4, my + k);
     int *r = _posifleche[0];

@@ -537,7 +537,8 @@ void page8(canvas& c) {
     background(c, 45);
     const char* grids[5] = {"Gr1", "Gr2", "Gr3", "Gr4", "Gr5"};
     for (int g = 0; g < 5; g++) button(c, -91, 36 - g * 7, 10, 6.5, grids[g]);
-    label(c, {-82, 36 - 2 * 7}, 7, "LiberationSans-Bold.ttf", red, "*");
+    // The star of the grid in play, in the blue the game draws it in.
+    label(c, {-82, 36 - 2 * 7}, 7, "LiberationSans-Bold.ttf", blue, "*");
     button(c, -94, -2, 6, 6.5, "-");
     button(c, -88, -2, 6, 6.5, "+");
     button(c, -91, -14, 6, 6.5, "S");
@@ -667,7 +668,7 @@ void preview(canvas& c, int page, std::map<std::string, std::vector<std::string>
         previewtext(c, {-45, -63, 5, true, false, true, true}, one("rules_caption69", 0));
         previewtext(c, {45, 55, 8, true, false, true, true}, one("rules_subtitle", 0));
     }
-    previewtext(c, {page == 6 ? -70.0 : -80.0, -70, 3.5, true, false, false, true}, one("rules_footer", 0));
+    previewtext(c, {page == 6 ? -70.0 : -80.0, -70, 5, true, false, false, true}, one("rules_footer", 0));
     if (page == 1) return;
     // Body blocks: heading y, upright lines, italic lines, for both blocks; then the closing line.
     struct block {

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(Backups, GenerationsShiftOverSeveralRuns) {
+TEST_F(Backups, EachRunShiftsTheGenerationsOneUp) {
     std::string fin = at("data.txt");
     clapoubelle p(3);
     p.setfin(fin.c_str());
@@ -53,8 +53,17 @@ TEST_F(Backups, GenerationsShiftOverSeveralRuns) {
     EXPECT_EQ(getfile(at("PB-data-x2.txt")), "v3\r\n");
     EXPECT_EQ(getfile(at("PB-data-x3.txt")), "v2\r\n");
     EXPECT_EQ(names(), (std::set<std::string>{"data.txt", "PB-data-x1.txt", "PB-data-x2.txt", "PB-data-x3.txt"}));
+}
 
-    // Once per configuration: a second uniquego does nothing, a setter that changes it re-arms it.
+TEST_F(Backups, UniquegoRunsOncePerConfigurationAndTheDatedSettersDoNotRearmIt) {
+    std::string fin = at("data.txt");
+    clapoubelle p(3);
+    p.setfin(fin.c_str());
+    p.setfoutfromthis(fin.c_str());
+    for (const char* c : {"v1\r\n", "v2\r\n", "v3\r\n", "v4\r\n"}) {
+        putfile(fin, c);
+        p.go();
+    }
     putfile(fin, "v5\r\n");
     EXPECT_EQ(p.uniquego(), 0);
     EXPECT_EQ(getfile(at("PB-data-x1.txt")), "v4\r\n");
@@ -68,27 +77,48 @@ TEST_F(Backups, GenerationsShiftOverSeveralRuns) {
     EXPECT_EQ(getfile(at("PB-data-x1.txt")), "v5\r\n");
     EXPECT_EQ(getfile(at("PB-data-x2.txt")), "v4\r\n");
     EXPECT_EQ(getfile(at("PB-data-x3.txt")), "v2\r\n");   // beyond niv: untouched
+}
 
-    // A missing generation fails alone; the others still shift.
-    fs::remove(at("PB-data-x1.txt"));
-    p.setniv(3);
+TEST_F(Backups, AMissingGenerationFailsAloneAndTheOthersStillShift) {
+    std::string fin = at("data.txt");
+    putfile(fin, "v5\r\n");
+    putfile(at("PB-data-x2.txt"), "v4\r\n");
+    putfile(at("PB-data-x3.txt"), "v2\r\n");   // no generation 1
+    clapoubelle p(3);
+    p.setfin(fin.c_str());
+    p.setfoutfromthis(fin.c_str());
     p.go();
     EXPECT_EQ(getfile(at("PB-data-x3.txt")), "v4\r\n");
     EXPECT_EQ(getfile(at("PB-data-x2.txt")), "v4\r\n");   // its source was missing
     EXPECT_EQ(getfile(at("PB-data-x1.txt")), "v5\r\n");
 }
 
-TEST_F(Backups, ModelsAndSettersAndLifecycle) {
+TEST_F(Backups, ANewBackupKeepsFiveGenerationsAndHasNotRun) {
     clapoubelle d;
     EXPECT_EQ(d.niv, 5);
     EXPECT_EQ(d.done, 0);
+}
+
+TEST_F(Backups, TheModelBuiltFromAPathPutsPBBeforeTheNameAndANumberMarkAfterIt) {
+    clapoubelle d;
     d.setfoutfromthis("c:\\dir\\name.ext");
     gstring model;
     d.givefinom(model, "URFX");
     EXPECT_STREQ(model.text, "C:/dir/PB-name-x#.ext");
+}
+
+TEST_F(Backups, AModelGivenWholeReplacesTheEarlierModelAsItIs) {
+    clapoubelle d;
+    d.setfoutfromthis("c:\\dir\\name.ext");
+    gstring model;
     d.setfout(at("keep-#.bak").c_str());
     d.givefinom(model, "URFX");
     EXPECT_STREQ(model.text, at("keep-#.bak").c_str());
+}
+
+TEST_F(Backups, ClearEmptiesTheConfigurationAndKeepsTheGenerationCount) {
+    clapoubelle d;
+    d.setfout(at("keep-#.bak").c_str());
     d.setfin("x");
     d.setsupplem(2);
     d.poubdater();
@@ -123,7 +153,7 @@ TEST_F(Backups, DatedFirstGenerationLeavesAnUnrelatedWorkFileAlone) {
     EXPECT_EQ(names(), (std::set<std::string>{"notes.txt", "PB-notes-x1.txt", "PB-notes-x2.txt"}));
 }
 
-TEST_F(Backups, ExtraDatedCopyPerPeriod) {
+TEST_F(Backups, TheExtraDatedCopyIsNamedForItsTenDaysOrItsMonth) {
     std::string fin = at("f.txt");
     putfile(fin, "content\r\n");
     struct Case {
@@ -154,7 +184,11 @@ TEST_F(Backups, ExtraDatedCopyPerPeriod) {
             EXPECT_EQ(getfile(at(c.copy)), "content\r\n");
         }
     }
-    // Within one period the copy is overwritten.
+}
+
+TEST_F(Backups, WithinOnePeriodTheExtraDatedCopyIsOverwritten) {
+    std::string fin = at("f.txt");
+    putfile(fin, "content\r\n");
     clapoubelle p(0);
     p.setfin(fin.c_str());
     p.setfoutfromthis(fin.c_str());
@@ -165,9 +199,9 @@ TEST_F(Backups, ExtraDatedCopyPerPeriod) {
     EXPECT_EQ(getfile(at("PB-f-xd1912.txt")), "later\r\n");
 }
 
-TEST_F(Backups, PlainRotation) {
+TEST_F(Backups, PlainRotationShiftsTheNumberedCopiesOneUpBehindTheSource) {
     std::string src = at("s");
-    std::string model = at("#");   // short names: numbers of many digits must still fit
+    std::string model = at("#");
     putfile(src, "new");
     putfile(at("1"), "old1");
     putfile(at("2"), "old2");
@@ -175,17 +209,38 @@ TEST_F(Backups, PlainRotation) {
     EXPECT_EQ(getfile(at("1")), "new");
     EXPECT_EQ(getfile(at("2")), "old1");
     EXPECT_EQ(getfile(at("3")), "old2");
+}
 
-    poubelle(src.c_str(), 3, at("none").c_str());   // no "#": nothing happens
+TEST_F(Backups, PlainRotationWithoutANumberMarkWritesNothing) {
+    std::string src = at("s");
+    putfile(src, "new");
+    poubelle(src.c_str(), 3, at("none").c_str());
     EXPECT_FALSE(fs::exists(at("none")));
+}
 
+TEST_F(Backups, PlainRotationFitsSixDigitNumbersIntoAShortModel) {
+    std::string src = at("s");
+    std::string model = at("#");   // short names: numbers of many digits must still fit
+    putfile(src, "new");
     putfile(at("99999"), "five digits");
     poubelle(src.c_str(), 100000, model.c_str());
     EXPECT_EQ(getfile(at("100000")), "five digits");
     EXPECT_EQ(getfile(at("1")), "new");
 }
 
-TEST_F(Backups, TemporaryFilesWipedTogether) {
+TEST_F(Backups, AWipeListRecordsAPathOnceInAnyLetterCase) {
+    clafiavirer list;
+    std::string a = at("t1.txt"), b = at("t2.txt");
+    putfile(a, "secret one");
+    putfile(b, "secret two");
+    list.ajout(a.c_str());
+    list.ajout(b.c_str());
+    std::string upper = root + "/T1.TXT";
+    list.ajout(upper.c_str());   // the same path in other letters: recorded once
+    EXPECT_EQ(list.effectif(), 2);
+}
+
+TEST_F(Backups, WipingRemovesEveryListedFileAloneAndEmptiesTheList) {
     clafiavirer list;
     std::string a = at("t1.txt"), b = at("t2.txt");
     putfile(a, "secret one");
@@ -193,15 +248,15 @@ TEST_F(Backups, TemporaryFilesWipedTogether) {
     putfile(at("zz.zzz"), "unrelated");   // the second name of t1.txt's wipe is taken
     list.ajout(a.c_str());
     list.ajout(b.c_str());
-    std::string upper = root + "/T1.TXT";
-    list.ajout(upper.c_str());   // the same path in other letters: recorded once
-    EXPECT_EQ(list.effectif(), 2);
+    list.ajout((root + "/T1.TXT").c_str());
     list.nettoyer();
     EXPECT_EQ(list.effectif(), 0);
     EXPECT_EQ(names(), (std::set<std::string>{"zz.zzz"}));
     EXPECT_EQ(getfile(at("zz.zzz")), "unrelated");
+}
 
-    // Destroyed without nettoyer: the files stay.
+TEST_F(Backups, AWipeListDestroyedWithoutWipingLeavesItsFiles) {
+    std::string a = at("t1.txt");
     putfile(a, "kept");
     {
         clafiavirer other;
@@ -210,7 +265,7 @@ TEST_F(Backups, TemporaryFilesWipedTogether) {
     EXPECT_EQ(getfile(a), "kept");
 }
 
-TEST_F(Backups, CopyThenWipeKeepsASourceWhoseCopyDiffers) {
+TEST_F(Backups, CopyThenWipeKeepsTheSourceWhenTheCopyDiffersOrFails) {
     // A device target accepts the bytes but reads back empty: the copy differs and the source stays.
 #ifdef _WIN32
     const char* device = "NUL";

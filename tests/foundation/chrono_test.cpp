@@ -128,7 +128,7 @@ TEST_F(ChronoTest, ClearStopsForgetsAndRestoresTheModes) {
     EXPECT_STREQ(out.text, "2mn 05s");
 }
 
-TEST_F(ChronoTest, RemovingTenths) {
+TEST_F(ChronoTest, RemovingTenthsLeavesTheSecondsAlone) {
     durelapsed c;
     c.demarrer();
     faketicks += 2500;
@@ -153,7 +153,9 @@ TEST_F(ChronoTest, TenthsThresholdRestartsARunningInterval) {
     EXPECT_EQ(c.tenthacc, 0);
     EXPECT_EQ(c.secacc, 4);   // the seconds of the ended interval are not banked
     EXPECT_EQ(c.getsec(), 4);
+}
 
+TEST_F(ChronoTest, TenthsThresholdOfAStoppedChronometerIsOnlyReported) {
     durelapsed stopped;
     stopped.demarrer();
     faketicks += 2500;
@@ -177,6 +179,12 @@ TEST_F(ChronoTest, SplitIntoDaysHoursMinutesSeconds) {
     c.durecoulesec();
     EXPECT_EQ(c.days, 4);
     EXPECT_EQ(c.hours, 4);
+}
+
+TEST_F(ChronoTest, TheHoursDaysAndTenthsModesExcludeOneAnother) {
+    durelapsed c;
+    c.ajoutsec(((100 * 60) + 3) * 60 + 7);   // 100 h 3 mn 7 s
+    c.enjours();
     c.endixiemes();
     EXPECT_EQ(c.tenthsmode, 1);
     EXPECT_EQ(c.hoursmode, 0);
@@ -185,8 +193,9 @@ TEST_F(ChronoTest, SplitIntoDaysHoursMinutesSeconds) {
     c.durecoulesec();
     EXPECT_EQ(c.hours, 100);
     EXPECT_EQ(c.days, 0);
+}
 
-    // The running interval counts in the split.
+TEST_F(ChronoTest, TheRunningIntervalCountsInTheSplit) {
     durelapsed r;
     r.ajoutsec(55);
     r.demarrer();
@@ -196,7 +205,7 @@ TEST_F(ChronoTest, SplitIntoDaysHoursMinutesSeconds) {
     EXPECT_EQ(r.seconds, 5);
 }
 
-TEST_F(ChronoTest, Texts) {
+TEST_F(ChronoTest, TheDurationTextShowsTheUnitsItsModesAskFor) {
     const int day = 24 * 3600;
     struct Case {
         int s;
@@ -221,6 +230,12 @@ TEST_F(ChronoTest, Texts) {
         {307, "n", "5mn"},
         {7, "n", ""},
         {3907, "n", "1h 05mn"},
+        // Hours past the 16-bit range.
+        {32767 * 3600, "", "32767h 00mn"},
+        {117964800, "", "32768h 00mn"},
+        {999999999, "", "277777h 46mn"},
+        {INT_MAX, "", "596523h 14mn"},
+        {INT_MAX, "j", "24855j 3h 14mn"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.s, c.modes), c.want) << c.s << " " << c.modes;
 }

@@ -26,7 +26,7 @@ struct PopCase {
     const char* rest;
 };
 
-TEST(Commafields, PopsIntoCallerBuffer) {
+TEST(Commafields, APopIntoACallerBufferTrimsAndLeavesTheRestAsItsNameSays) {
     const PopCase cases[] = {
         {"depilemot", depilemot, " a , b,c", "a", "b,c"},
         {"depilemot", depilemot, "a, b", "a", "b"},
@@ -51,7 +51,7 @@ TEST(Commafields, PopsIntoCallerBuffer) {
     }
 }
 
-TEST(Commafields, HeapPops) {
+TEST(Commafields, AHeapPopTrimsAndLeavesTheRestAsItsNameSays) {
     struct Case {
         char* (*pop)(char*);
         const char* in;
@@ -88,7 +88,7 @@ TEST(Commafields, PopsEmptyTheTerminatedAndSeparatedShapesAlike) {
     }
 }
 
-TEST(Commafields, Depilint) {
+TEST(Commafields, AnIntegerFieldReadsItsLeadingDigitsAndEachMinusNegates) {
     struct Case {
         const char* in;
         int value;
@@ -105,22 +105,29 @@ TEST(Commafields, Depilint) {
         EXPECT_EQ(depilint(buf.p), c.value) << c.in;
         EXPECT_STREQ(buf.p, c.rest) << c.in;
     }
+}
+
+TEST(Commafields, AnIntegerFieldPastTheIntRangeIsPoppedWithoutFault) {
     Exact huge("99999999999999999999");   // wraps, never undefined
     depilint(huge.p);
     EXPECT_STREQ(huge.p, "");
 }
 
-TEST(Commafields, DepilefloatDepilugalRecupint) {
+TEST(Commafields, AFloatFieldIsReadAsADecimalAndANonNumberGivesZero) {
     Exact f(" 1.5 ,x");
     EXPECT_FLOAT_EQ(depilefloat(f.p), 1.5f);
     EXPECT_STREQ(f.p, "x");
     EXPECT_FLOAT_EQ(depilefloat(f.p), 0.0f);
+}
 
+TEST(Commafields, AFieldComparedIgnoringCaseIsPoppedWhetherItMatchesOrNot) {
     Exact u(" Yes ,no");
     EXPECT_EQ(depilugal(u.p, "yES"), 1);
     EXPECT_EQ(depilugal(u.p, "yes"), 0);
     EXPECT_STREQ(u.p, "");
+}
 
+TEST(Commafields, LeadingDigitsAfterBlanksAreTakenAloneAndNoDigitTakesNothing) {
     Exact r("  42ab,7");
     EXPECT_EQ(recupint(r.p), 42);
     EXPECT_STREQ(r.p, "ab,7");
@@ -128,7 +135,7 @@ TEST(Commafields, DepilefloatDepilugalRecupint) {
     EXPECT_STREQ(r.p, "ab,7");
 }
 
-TEST(Commafields, Dummydepile) {
+TEST(Commafields, SkippingNFieldsLeavesTheTextAfterTheNthCommaUntrimmed) {
     struct Case {
         const char* in;
         short n;
@@ -145,7 +152,7 @@ TEST(Commafields, Dummydepile) {
     }
 }
 
-TEST(Commafields, FieldCountAndLength) {
+TEST(Commafields, TheFieldCountIgnoresAFinalCommaAndTheFirstFieldEndsAtTheFirstComma) {
     struct Case {
         const char* s;
         short count;
@@ -161,7 +168,7 @@ TEST(Commafields, FieldCountAndLength) {
     }
 }
 
-TEST(Commafields, FieldOffsetsAndCommaPositions) {
+TEST(Commafields, FieldNBeginsAfterTheCommaBeforeItOrAtTheEnd) {
     struct Case {
         short n;
         const char* s;
@@ -175,22 +182,28 @@ TEST(Commafields, FieldOffsetsAndCommaPositions) {
         EXPECT_EQ(idebchamp(c.n, c.s), c.offset) << c.n << " [" << c.s << "]";
         EXPECT_EQ(pdebchamp(c.n, c.s), c.s + c.offset);
     }
+}
+
+TEST(Commafields, CommaPositionsCountFromOneAndAreZeroPastTheLastComma) {
     EXPECT_EQ(posivirgule(2, "a,b,c"), 4);
     EXPECT_EQ(posivirgule(1, "a,b,c"), 2);
     EXPECT_EQ(posivirgule(3, "a,b,c"), 0);
     EXPECT_EQ(posivirgule(0, "a,b,c"), 0);
 }
 
-TEST(Commafields, FirstFieldComparisons) {
+TEST(Commafields, FirstFieldsAreEqualIgnoringCaseUpToTheirComma) {
     EXPECT_EQ(strugalvg("Ab,x", "aB"), 1);
     EXPECT_EQ(strugalvg("ab", "abc,"), 0);
     EXPECT_EQ(strugalvg(",x", ""), 1);
+}
+
+TEST(Commafields, FirstFieldsSortWithoutTheRestOfTheirText) {
     EXPECT_EQ(plusgrandvg("b,a", "a,z"), 1);
     EXPECT_EQ(plusgrandvg("a,z", "B"), 2);
     EXPECT_EQ(plusgrandvg("A,1", "a,2"), 0);
 }
 
-TEST(Commafields, Dansliste) {
+TEST(Commafields, AListHoldsAnItemWhenATrimmedFieldEqualsItIgnoringCase) {
     struct Case {
         const char* list;
         const char* s;
@@ -229,7 +242,7 @@ TEST(Commafields, EnlisterKeepsEveryItem) {
     delete[] p;
 }
 
-TEST(Commafields, Concaliste) {
+TEST(Commafields, JoiningAnItemToAListPutsOneCommaBetweenAndTrimsTheEnds) {
     struct Case {
         const char* list;
         const char* s;
@@ -247,7 +260,7 @@ TEST(Commafields, Concaliste) {
     }
 }
 
-TEST(Commafields, Triliste) {
+TEST(Commafields, FieldsSortInPlaceStablyIgnoringCaseWithHighBytesFirst) {
     struct Case {
         const char* in;
         const char* out;
@@ -265,7 +278,7 @@ TEST(Commafields, Triliste) {
     }
 }
 
-TEST(Commafields, Listechange) {
+TEST(Commafields, ExchangingTwoFieldsKeepsTheTextBetweenAndIgnoresFieldsOutOfRange) {
     struct Case {
         const char* in;
         short a, b;
@@ -283,7 +296,7 @@ TEST(Commafields, Listechange) {
     }
 }
 
-TEST(Commafields, Sansvirgufin) {
+TEST(Commafields, AFinalCommaIsCutWithTheBlanksAfterIt) {
     struct Case {
         const char* in;
         const char* out;
@@ -296,27 +309,48 @@ TEST(Commafields, Sansvirgufin) {
     }
 }
 
-TEST(Ybliste, BuildPopRemoveFind) {
+TEST(Ybliste, ANewListHoldsTheEmptyText) {
     ybliste l;
     EXPECT_STREQ(l.text, "");
     EXPECT_EQ(l.isempty(), 1);
+}
+
+TEST(Ybliste, ItemsAddedAtTheEndOrPushedInFrontAreEachFollowedByAComma) {
+    ybliste l;
     l.listinit("x");
     l.add("y");
     l.push("w");
     EXPECT_STREQ(l.adr(), "w,x,y,");
     EXPECT_EQ(l.effectif(), 3);
     EXPECT_EQ(l.len(), 6);
+}
+
+TEST(Ybliste, PopHandsBackTheItemInFront) {
+    ybliste l;
+    l.listinit("x");
+    l.add("y");
+    l.push("w");
     char* w = l.pop();
     EXPECT_STREQ(w, "w");
     delete[] w;
+}
+
+TEST(Ybliste, RemoveFindsTheItemInOtherLetters) {
+    ybliste l;
+    l.listinit("x,y");
     l.remove("Y");
     EXPECT_STREQ(l.text, "x,");
+}
+
+TEST(Ybliste, TrouvexactFindsOnlyAWholeItemIgnoringCase) {
+    ybliste l;
+    l.listinit("x");
     EXPECT_EQ(l.trouvexact("X"), 1);
     EXPECT_EQ(l.trouvexact(""), 0);
     EXPECT_EQ(l.trouvexact("xx"), 0);
 }
 
-TEST(Ybliste, PopUntrimmedAndEmpty) {
+TEST(Ybliste, PopsGiveItemsUntrimmedThenTheEmptyTextOnceTheListIsEmpty) {
     ybliste l;
     l.listinit(" a ,b");
     char* a = l.pop();
@@ -332,7 +366,7 @@ TEST(Ybliste, PopUntrimmedAndEmpty) {
     EXPECT_STREQ(l.text, "");
 }
 
-TEST(Ybliste, XpoptoRespectsRoom) {
+TEST(Ybliste, APopIntoATooSmallBufferGivesNothingAndLeavesTheItem) {
     ybliste l;
     l.listinit("abc,d");
     char small[3];
@@ -347,25 +381,35 @@ TEST(Ybliste, XpoptoRespectsRoom) {
     EXPECT_STREQ(l.text, "");
 }
 
-TEST(Ybliste, ListaddVirguleAddone) {
+TEST(Ybliste, ListaddAppendsSeveralItemsAtOnceAndNothingForTheEmptyText) {
     ybliste l;
     l.listadd("a,b");
     EXPECT_STREQ(l.text, "a,b,");
     l.listadd("c");
     EXPECT_STREQ(l.text, "a,b,c,");
+    l.listadd("");
+    EXPECT_STREQ(l.text, "a,b,c,");
+}
+
+TEST(Ybliste, AddoneSkipsAnItemPresentInOtherLettersButNotOneWithABlank) {
+    ybliste l;
+    l.listinit("a,b,c");
     l.addone("B");
     l.addone(" c");   // not trimmed: " c" is not the item c
     l.addone("d");
     EXPECT_STREQ(l.text, "a,b,c, c,d,");
-    l.listadd("");
-    EXPECT_STREQ(l.text, "a,b,c, c,d,");
+}
+
+TEST(Ybliste, ClearEmptiesTheListAndTheEmptyListGetsNoComma) {
+    ybliste l;
+    l.listinit("a,b");
     l.clear();
     EXPECT_STREQ(l.text, "");
     l.virgule();
     EXPECT_STREQ(l.text, "");
 }
 
-TEST(Ybliste, Get) {
+TEST(Ybliste, GetGivesItemNUntrimmedAndTheEmptyTextPastTheLast) {
     ybliste l;
     l.listinit("a, b ,,c");
     struct Case {
@@ -407,7 +451,7 @@ TEST(Ybliste, TrialphaUsesPlainOrder) {
     EXPECT_STREQ(l.text, "b,");
 }
 
-TEST(Ybliste, MergecleanCompareSwapGetall) {
+TEST(Ybliste, MergecleanMovesTheOtherListsItemsToTheEndAndIgnoresItself) {
     ybliste a, b;
     a.listinit("x");
     b.listinit("p, q");
@@ -417,14 +461,29 @@ TEST(Ybliste, MergecleanCompareSwapGetall) {
     EXPECT_EQ(b.isempty(), 1);
     a.mergeclean(a);
     EXPECT_STREQ(a.text, "x,p, q,");
+}
+
+TEST(Ybliste, ItemsAreComparedAndExchangedByTheirNumbers) {
+    ybliste a;
+    a.listinit("x,p, q");
     EXPECT_EQ(a.glicomp(1, 2), 1);
     EXPECT_EQ(a.glicomp(2, 1), 2);
     a.gliswap(1, 2);
     EXPECT_STREQ(a.text, "p,x, q,");
+}
+
+TEST(Ybliste, GetallGivesACopyOfTheText) {
+    ybliste a;
+    a.listinit("p,x, q");
     char* all = a.getall();
     EXPECT_STREQ(all, a.text);
     EXPECT_NE(all, a.text);
     delete[] all;
+}
+
+TEST(Ybliste, AfterScratchTheListHoldsNoTextUntilClear) {
+    ybliste a;
+    a.listinit("p");
     a.scratch();
     EXPECT_EQ(a.adr(), nullptr);
     a.clear();

@@ -97,7 +97,10 @@ TEST_F(Directories, SearchGivesDotsFirstThenNamesIgnoringCase) {
         EXPECT_EQ(h, nullptr) << c.pattern;   // closed at the end
         EXPECT_EQ(got, c.names) << c.pattern;
     }
-    // A search left early is closed by the caller.
+}
+
+TEST_F(Directories, ASearchLeftEarlyIsClosedByTheCaller) {
+    tree();
     byte first = 1;
     ybfindhandle h = nullptr;
     ybfinddata e;
@@ -109,7 +112,7 @@ TEST_F(Directories, SearchGivesDotsFirstThenNamesIgnoringCase) {
     EXPECT_EQ(fisuivant(first, all.c_str(), h, e), 1);
 }
 
-TEST_F(Directories, ListingTextsOfEveryType) {
+TEST_F(Directories, EachListingTypeGivesItsLineFormatInPlaceOfWhatTheListHeld) {
     tree();
     const std::string d = root;
     const std::string date = datetext();
@@ -143,8 +146,11 @@ TEST_F(Directories, ListingTextsOfEveryType) {
         repertolichavo(c.type, out, d.c_str(), c.patterns, c.model);
         EXPECT_EQ(lines(out), c.want) << c.type << " " << c.patterns << " " << c.model;
     }
+}
 
-    // The same listing with the patterns as a list, and joined into one text.
+TEST_F(Directories, PatternsGivenAsAListAreSearchedInTheirOrderAndAJoinedListingEndsEachLineWithAComma) {
+    tree();
+    const std::string d = root;
     lichavo patterns, out;
     patterns.padd("*.dat");
     patterns.padd("a,b.txt");
@@ -157,13 +163,22 @@ TEST_F(Directories, ListingTextsOfEveryType) {
     EXPECT_STREQ(joined.text, "10,");
     repertoybliste(joined, 6, d.c_str(), "none*");
     EXPECT_STREQ(joined.text, "");
+}
 
-    // A directory written with a final separator or backslashes.
+TEST_F(Directories, ADirectoryWithAFinalSeparatorOrBackslashesIsSearchedAsThePlainOne) {
+    tree();
+    const std::string d = root;
+    lichavo out;
     repertolichavo(8, out, (d + "/").c_str(), "beta.dat");
     EXPECT_EQ(lines(out), (std::vector<std::string>{d + "/beta.dat"}));
     repertolichavo(3, out, (d + "\\sub1").c_str(), "*");
     EXPECT_EQ(lines(out), (std::vector<std::string>{d + "/sub1/inner.txt"}));
-    // No directory: the patterns are searched as they are.
+}
+
+TEST_F(Directories, WithoutADirectoryThePatternsAreSearchedAsTheyAre) {
+    tree();
+    const std::string d = root;
+    lichavo out;
     std::string inner = d + "/sub1/*.txt";
     repertolichavo(6, out, "", inner.c_str());
     EXPECT_EQ(lines(out), (std::vector<std::string>{"inner.txt"}));
@@ -171,7 +186,7 @@ TEST_F(Directories, ListingTextsOfEveryType) {
     EXPECT_EQ(lines(out), (std::vector<std::string>{root}));
 }
 
-TEST_F(Directories, ReadOnlyAttributeAndLineOfOneFile) {
+TEST_F(Directories, TheLineOfOneFileShowsItsReadOnlyAttribute) {
     tree();
     fs::permissions(at("beta.dat"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
@@ -182,7 +197,11 @@ TEST_F(Directories, ReadOnlyAttributeAndLineOfOneFile) {
     EXPECT_EQ(isficharchive(33), 1);
     EXPECT_EQ(isfichsubdir(33), 0);
     fs::permissions(at("beta.dat"), fs::perms::owner_write, fs::perm_options::add);
+}
 
+TEST_F(Directories, TheLineOfOneFileGetsItsCommasBackAndNothingForASubdirectoryOrAMissingFile) {
+    tree();
+    gstring info;
     // The comma of the name survives the listing's ";" and comes back.
     fichierinfos(info, 4, at("a,b.txt").c_str());
     EXPECT_STREQ(info.text, ("a,b.txt,32," + datetext() + ",1," + root + "/").c_str());
@@ -192,7 +211,9 @@ TEST_F(Directories, ReadOnlyAttributeAndLineOfOneFile) {
     EXPECT_STREQ(info.text, "");
     fichierinfos(info, 4, at("missing.txt").c_str());
     EXPECT_STREQ(info.text, "");
+}
 
+TEST_F(Directories, EachAttributeTestReadsItsOwnBitAlone) {
     struct Bit {
         byte (*test)(short);
         short bit;
@@ -204,7 +225,7 @@ TEST_F(Directories, ReadOnlyAttributeAndLineOfOneFile) {
     }
 }
 
-TEST_F(Directories, ExistenceAndCreation) {
+TEST_F(Directories, AnyEntryThatThePathFindsCountsAsExisting) {
     tree();
     EXPECT_EQ(repertexiste(at("alpha.txt").c_str()), 1);   // any entry counts, a file too
     EXPECT_EQ(repertexiste(at("sub1").c_str()), 1);
@@ -212,7 +233,10 @@ TEST_F(Directories, ExistenceAndCreation) {
     EXPECT_EQ(repertexiste(root.c_str(), "*.dat"), 1);
     EXPECT_EQ(repertexiste(at("nothing").c_str()), 0);
     EXPECT_EQ(repertexiste(at("nothing/deeper").c_str()), 0);
+}
 
+TEST_F(Directories, CreationMakesOnlyAnAbsentDirectoryAndSaysWhetherItDid) {
+    tree();
     EXPECT_EQ(crearepabsent(at("made").c_str()), 1);
     EXPECT_TRUE(fs::is_directory(at("made")));
     EXPECT_EQ(crearepabsent(at("made").c_str()), 0);
@@ -222,7 +246,7 @@ TEST_F(Directories, ExistenceAndCreation) {
     EXPECT_FALSE(fs::exists(at("no")));
 }
 
-TEST_F(Directories, GroupRemovalAndCopy) {
+TEST_F(Directories, CopyingAGroupOverwritesTheMatchingFilesAndSkipsTheRest) {
     tree();
     fs::create_directory(at("copy"));
     puttreefile(at("copy/alpha.txt"), "stale");
@@ -232,14 +256,23 @@ TEST_F(Directories, GroupRemovalAndCopy) {
     EXPECT_EQ(getfile(at("copy/Gamma.TXT")), "");
     EXPECT_FALSE(fs::exists(at("copy/beta.dat")));
     EXPECT_FALSE(fs::exists(at("copy/sub1")));
+}
 
+TEST_F(Directories, EmptyingAGroupRemovesTheMatchingFilesOfTheDirectoryItselfOnly) {
+    tree();
     viderepertoire(root.c_str(), "*.txt");
     EXPECT_FALSE(fs::exists(at("alpha.txt")));
     EXPECT_FALSE(fs::exists(at("a,b.txt")));
     EXPECT_FALSE(fs::exists(at("Gamma.TXT")));
     EXPECT_TRUE(fs::exists(at("beta.dat")));
     EXPECT_TRUE(fs::exists(at("sub1/inner.txt")));   // subdirectories are not entered
+}
 
+TEST_F(Directories, ListedFilesAreCopiedOrRemovedOneByOneAndEmptyItemsAreSkipped) {
+    fs::create_directory(at("copy"));
+    puttreefile(at("copy/alpha.txt"), "abc\r\n");
+    puttreefile(at("copy/a,b.txt"), "x");
+    puttreefile(at("copy/Gamma.TXT"), "");
     recopgroupfi(at("copy").c_str(), root.c_str(), " alpha.txt ,,missing.txt,");
     EXPECT_EQ(getfile(at("alpha.txt")), "abc\r\n");
     killgroupfi(at("copy").c_str(), "alpha.txt,Gamma.TXT,,missing.txt");
@@ -267,7 +300,7 @@ TEST_F(Directories, GroupRemovalNeverReachesFilesOutsideThePattern) {
     EXPECT_EQ(getfile(at("a")), "stays too");
 }
 
-TEST_F(Directories, CurrentDirectory) {
+TEST_F(Directories, TheCurrentDirectoryIsGivenWithForwardSlashes) {
     fs::path saved = fs::current_path();
     std::string want = saved.string();
     for (char& c : want)
@@ -275,7 +308,16 @@ TEST_F(Directories, CurrentDirectory) {
     gstring g;
     repertactu(g);
     EXPECT_STREQ(g.text, want.c_str());
+    if (want.size() <= 99) {
+        char area[120];
+        EXPECT_EQ(repertactu(area), 1);
+        EXPECT_STREQ(area, want.c_str());
+    }
+}
 
+TEST_F(Directories, ACurrentDirectoryTooLongForTheAreaGivesItTheEmptyTextAndTouchesNothingPastIt) {
+    fs::path saved = fs::current_path();
+    gstring g;
     // Deeper than the 100-byte area: the area gets "" and nothing past it is touched.
     std::string deep = root;
     while (fs::absolute(deep).string().size() < 150) deep += "/deeper_directory";
@@ -298,11 +340,6 @@ TEST_F(Directories, CurrentDirectory) {
     for (size_t i = 100; i < sizeof area; i++) EXPECT_EQ(area[i], '#') << i;
     EXPECT_STREQ(g.text, wantdeep.c_str());
     EXPECT_STREQ(rebuilt.text, (wantdeep + "/").c_str());
-
-    if (want.size() <= 99) {
-        EXPECT_EQ(repertactu(area), 1);
-        EXPECT_STREQ(area, want.c_str());
-    }
 }
 
 TEST(DirectoriesDrives, LettersWithoutDriveGiveNothing) {

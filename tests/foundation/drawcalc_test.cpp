@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
-TEST(DrawCalc, TintsAndShades) {
+TEST(DrawCalc, ALightTintSetsTheBitsOf0x999999) {
     EXPECT_EQ(clair(0xFF0000), 0xFF9999);
     EXPECT_EQ(clair(0), 0x999999);
     EXPECT_EQ(clair(0x123456), 0x9BBDDF);
+}
+
+TEST(DrawCalc, ADarkShadeKeepsOnlyTheBitsOf0x777777) {
     EXPECT_EQ(fonce(0xFFFFFF), 0x777777);
     EXPECT_EQ(fonce(0x89ABCD), 0x012345);
     EXPECT_EQ(fonce(0x888888), 0);
 }
 
-TEST(DrawCalc, GreyLevels) {
+TEST(DrawCalc, AGreyLevelIsItsPercentageOfDarknessInEveryChannel) {
     struct Cas {
         short p;
         int colour;
@@ -21,12 +24,15 @@ TEST(DrawCalc, GreyLevels) {
         {0, 0xFFFFFF}, {100, 0}, {50, 0x7F7F7F}, {1, 0xFCFCFC}, {99, 0x020202}, {33, 0xAAAAAA},
     };
     for (const Cas &c : cas) EXPECT_EQ(nuancegris(c.p), c.colour) << c.p;
+}
+
+TEST(DrawCalc, AGreyLevelOutsideZeroToHundredKeepsEachChannelInItsOwnByte) {
     // Beyond 0..100 each channel keeps to its own byte: (100 + 10) * 255 / 100 = 280, low byte 24.
     EXPECT_EQ(nuancegris(-10), 0x181818);
     EXPECT_EQ(nuancegris(150), 0x818181); // -127 on its low byte
 }
 
-TEST(DrawCalc, TextOffsetOfRotatedFonts) {
+TEST(DrawCalc, TheTextOffsetTurnsWithTheEscapementAndTruncatesTowardZero) {
     struct Cas {
         short h, esc, ox, oy;
     };

@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(Extsort, MergeOrderOfEqualLinesAndDedup) {
+TEST_F(Extsort, AMergeWritesTheSecondFilesEqualLineFirstAndDedupDropsIt) {
     // The c of the second file is written in capitals, so its place among the equal lines shows.
     putfile(at("one"), "a\r\nc\r\n   \r\nc   \r\n");
     putfile(at("two"), "\r\nb\r\nC\r\n");
@@ -92,14 +92,18 @@ TEST_F(Extsort, MergeOrderOfEqualLinesAndDedup) {
     EXPECT_EQ(readlines(at("out")), (std::vector<std::string>{"a", "b", "C", "c", "c"}));
     EXPECT_EQ(fifusion(at("one").c_str(), at("two").c_str(), at("out").c_str(), 1), 4);
     EXPECT_EQ(readlines(at("out")), (std::vector<std::string>{"a", "b", "c", "c"}));
-    // A missing input reads as empty; the output is written anew.
+}
+
+TEST_F(Extsort, AMergeReadsAMissingInputAsEmptyAndWritesTheOutputAnew) {
+    putfile(at("two"), "\r\nb\r\nC\r\n");
+    putfile(at("out"), "stale\r\n");
     EXPECT_EQ(fifusion(at("none").c_str(), at("two").c_str(), at("out").c_str(), 0), 2);
     EXPECT_EQ(readlines(at("out")), (std::vector<std::string>{"b", "C"}));
     EXPECT_EQ(fifusion(at("none").c_str(), at("none").c_str(), at("out").c_str(), 0), 0);
     EXPECT_EQ(getfile(at("out")), "");
 }
 
-TEST_F(Extsort, SlotsOfWorkFiles) {
+TEST_F(Extsort, AWorkFileTakesTheFirstFreeSlotOrAppendsOne) {
     classauxitri t;
     t.pattern.set("dir/TPTRI-#.txt");
     t.slots.set("X-X");
@@ -107,6 +111,12 @@ TEST_F(Extsort, SlotsOfWorkFiles) {
     EXPECT_STREQ(t.slots.text, "XXX");
     EXPECT_EQ(t.troufilibre(), 4);
     EXPECT_STREQ(t.slots.text, "XXXX");
+}
+
+TEST_F(Extsort, AFreedSlotIsTakenAgainUnderItsNumberedNameAndTheNameRecorded) {
+    classauxitri t;
+    t.pattern.set("dir/TPTRI-#.txt");
+    t.slots.set("XXXX");
     t.liberefi(1);
     t.liberefi(9);   // outside: nothing
     gstring name;
@@ -115,6 +125,15 @@ TEST_F(Extsort, SlotsOfWorkFiles) {
     gstring recorded;
     t.slotnames.getparam(recorded, "F1");
     EXPECT_STREQ(recorded.text, "dir/TPTRI-1.txt");
+}
+
+TEST_F(Extsort, ClearPutsTheChunkSizeBackAndForgetsEverySlot) {
+    classauxitri t;
+    t.pattern.set("dir/TPTRI-#.txt");
+    t.slots.set("X-X");
+    gstring name;
+    t.givetempofi(name);
+    t.chunk = 7;
     t.clear();
     EXPECT_EQ(t.chunk, 500);
     EXPECT_STREQ(t.slots.text, "");
@@ -180,8 +199,10 @@ TEST_F(Extsort, RecursiveSortWithDedupDropsRepeatsAcrossChunks) {
     std::vector<std::string> want = sorted(pool);
     EXPECT_EQ(readlines(at("out.txt")), want);
     EXPECT_EQ(_clauxitri.maxdepth, 5);
+}
 
-    // Within one chunk repeats stay: dedup acts in the merges only.
+TEST_F(Extsort, RecursiveSortWithDedupKeepsRepeatsWithinOneChunk) {
+    // Dedup acts in the merges only.
     putfile(at("small.txt"), "b\r\na\r\nb\r\n");
     _clauxitri.clatriphiseq(at("small.txt").c_str(), at("out.txt").c_str(), 1, 0);
     EXPECT_EQ(readlines(at("out.txt")), (std::vector<std::string>{"a", "b", "b"}));
@@ -301,7 +322,7 @@ std::vector<int> tableau;
 byte plusgrand(int i, int j) { return tableau[i] > tableau[j] ? 1 : 0; }
 void echange(int i, int j) { std::swap(tableau[i], tableau[j]); }
 
-TEST(ExtsortIndex, GnomeAndShellSortsAscendingAndDescending) {
+TEST(ExtsortIndex, GnomeAndShellSortsOrderOnlyTheGivenRangeUpOrDown) {
     typedef void (*sortfn)(int, int, char, tricompare, triechange);
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> v(0, 20);

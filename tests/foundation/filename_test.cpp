@@ -34,6 +34,15 @@ std::string scratchdir(const char* tag) {
     return d;
 }
 
+// A name object set on a fresh scratch directory, which goes with it.
+struct TempoDir {
+    std::string d;
+    gnomdefinor g;
+    gstring out;
+    explicit TempoDir(const char* tag) : d(scratchdir(tag)) { g.setunirep(d.c_str()); }
+    ~TempoDir() { std::filesystem::remove_all(d); }
+};
+
 void touch(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -79,7 +88,10 @@ TEST(Filename, GivefinomFollowsTheModel) {
     EXPECT_EQ(rebuilt(g, "F"), "name");
     EXPECT_EQ(rebuilt(g, "X"), ".ext");
     EXPECT_EQ(rebuilt(g, "F-X?"), "name.ext");
+}
 
+TEST(Filename, GivefinomGivesFurtherDotsAsCommasAndAFinalDotWithoutExtension) {
+    gnomdefinor g;
     g.setcomplet("name.tar.gz");
     EXPECT_EQ(rebuilt(g, "FX"), "name.tar,gz");
     g.setcomplet("noext");
@@ -87,7 +99,10 @@ TEST(Filename, GivefinomFollowsTheModel) {
     EXPECT_EQ(rebuilt(g, "URFX"), "noext.");
     g.setcomplet("file.txt");
     EXPECT_EQ(rebuilt(g, "URFX"), "file.txt");
-    // A unit alone is joined without separator when the model has no "UR".
+}
+
+TEST(Filename, GivefinomJoinsAUnitAloneWithoutSeparatorWhenTheModelHasNoUR) {
+    gnomdefinor g;
     g.setcomplet("c:f.x");
     EXPECT_EQ(rebuilt(g, "UFX"), "C:f.x");
 }
@@ -100,7 +115,7 @@ TEST(Filename, GivefinomKeepsParentComponents) {
     EXPECT_EQ(rebuilt(g, "RF"), "../up/../x");
 }
 
-TEST(Filename, SetfichexSetextensionSetunirep) {
+TEST(Filename, SetfichexReplacesNameAndExtensionAndKeepsUnitAndDirectory) {
     gnomdefinor g;
     g.setcomplet("c:/d/old.bak");
     g.setfichex(" new . txt ");
@@ -108,28 +123,49 @@ TEST(Filename, SetfichexSetextensionSetunirep) {
     EXPECT_STREQ(g.extension.text, ".txt ");   // the rest after the name is only left-trimmed
     EXPECT_STREQ(g.unit, "C:");   // unit and directory stay
     EXPECT_STREQ(g.rep.text, "/d/");
+}
 
+TEST(Filename, SetextensionPutsADotInFrontOnlyWhenItIsMissing) {
+    gnomdefinor g;
     g.setextension("log");
     EXPECT_STREQ(g.extension.text, ".log");
     g.setextension(".dat");
     EXPECT_STREQ(g.extension.text, ".dat");
     g.setextension("");
     EXPECT_STREQ(g.extension.text, "");
+}
 
+TEST(Filename, SetunirepTakesTheUnitAsWrittenAndEndsTheDirectoryWithASlash) {
+    gnomdefinor g;
     g.setunirep("e:\\base");
     EXPECT_STREQ(g.unit, "e:");   // as written
     EXPECT_STREQ(g.rep.text, "\\base/");
     g.setunirep("/tmp/");
     EXPECT_STREQ(g.unit, "");
     EXPECT_STREQ(g.rep.text, "/tmp/");
+}
+
+TEST(Filename, AnEmptyDirectoryGivenToSetunirepIsTheCurrentOneNotTheRoot) {
+    gnomdefinor g;
+    g.setcomplet("c:/d/new.bak");
     g.setunirep("");
     EXPECT_STREQ(g.rep.text, "");   // the current directory, not the root
     g.setextension("x");
     EXPECT_EQ(rebuilt(g, "URFX"), "new.x");
+}
+
+TEST(Filename, TheUnitLetterIsTheDriveLetterInCapitalsAndZeroWithoutAUnit) {
+    gnomdefinor g;
+    g.setcomplet("c:/d/new.bak");
+    g.setunirep("");
     EXPECT_EQ(g.lettredunite(), 0);
     g.setunirep("q:/");
     EXPECT_EQ(g.lettredunite(), 'Q');
-    // A prefix too long for the unit stays in the directory, as in setcomplet.
+}
+
+TEST(Filename, SetunirepLeavesAPrefixTooLongForTheUnitInTheDirectory) {
+    gnomdefinor g;
+    // As in setcomplet.
     g.setunirep("toolongunit:\\x");
     EXPECT_STREQ(g.unit, "");
     EXPECT_STREQ(g.rep.text, "toolongunit:\\x/");
@@ -148,12 +184,17 @@ TEST(Filename, SetrepactuUsesTheCurrentDirectory) {
     EXPECT_EQ(whole, cwd + "/");
 }
 
-TEST(Filename, ClearAndScratch) {
+TEST(Filename, ClearEmptiesEveryPart) {
     gnomdefinor g;
     g.setcomplet("c:/a/b.c");
     g.clear();
     EXPECT_EQ(rebuilt(g, "URFX"), ".");
     EXPECT_STREQ(g.unit, "");
+}
+
+TEST(Filename, ScratchReleasesTheTextsOfTheParts) {
+    gnomdefinor g;
+    g.setcomplet("c:/a/b.c");
     g.scratch();
     EXPECT_EQ(g.rep.text, nullptr);
 }
@@ -174,30 +215,33 @@ TEST(Filename, EcrifinomRefusesASmallArea) {
     EXPECT_EQ(g.ecrifinom(exact, 16, "URFX"), 1);   // 15 characters and the NUL
 }
 
-TEST(Filename, GivefitemponomFindsTheFirstFreeNumber) {
-    std::string d = scratchdir("tempo");
-    gnomdefinor g;
-    g.setunirep(d.c_str());
-    gstring out;
-    EXPECT_EQ(g.givefitemponom(out, "copy#.txt"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/copy1.txt");
-    EXPECT_EQ(g.givefitemponom(out, "data.txt"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/data1.txt");
-    EXPECT_EQ(g.givefitemponom(out, "log"), 1);
-    EXPECT_EQ(std::string(out.text), d + "/log1.");   // rebuilt with URFX: no extension gives a final "."
+TEST(Filename, GivefitemponomPutsTheNumberAtTheMarkOrBeforeTheDotOrAtTheEnd) {
+    TempoDir t("tempomark");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy1.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "data.txt"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/data1.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "log"), 1);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/log1.");   // rebuilt with URFX: no extension gives a final "."
+}
 
-    touch(d + "/copy1.txt");
-    touch(d + "/copy2.txt");
-    EXPECT_EQ(g.givefitemponom(out, "copy#.txt"), 3);
-    EXPECT_EQ(std::string(out.text), d + "/copy3.txt");
-    EXPECT_EQ(g.givefitemponom(out, 0, "copy#.txt"), 3);   // a start below 1 counts as 1
-    EXPECT_EQ(g.givefitemponom(out, 7, "copy#.txt"), 7);
-    EXPECT_EQ(std::string(out.text), d + "/copy7.txt");
-    EXPECT_EQ(g.givefitemponom(out, 32759, "copy#.txt"), 32759);
-    touch(d + "/copy32759.txt");
-    EXPECT_EQ(g.givefitemponom(out, 32759, "copy#.txt"), 0);
-    EXPECT_STREQ(out.text, "");
-    std::filesystem::remove_all(d);
+TEST(Filename, GivefitemponomFindsTheFirstFreeNumberFromItsStart) {
+    TempoDir t("tempofree");
+    touch(t.d + "/copy1.txt");
+    touch(t.d + "/copy2.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, "copy#.txt"), 3);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy3.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, 0, "copy#.txt"), 3);   // a start below 1 counts as 1
+    EXPECT_EQ(t.g.givefitemponom(t.out, 7, "copy#.txt"), 7);
+    EXPECT_EQ(std::string(t.out.text), t.d + "/copy7.txt");
+}
+
+TEST(Filename, GivefitemponomGivesZeroAndNoNameWhenTheLastNumberIsTaken) {
+    TempoDir t("tempolast");
+    EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 32759);
+    touch(t.d + "/copy32759.txt");
+    EXPECT_EQ(t.g.givefitemponom(t.out, 32759, "copy#.txt"), 0);
+    EXPECT_STREQ(t.out.text, "");
 }
 
 TEST(Filename, ComposefiJoinsAndNormalises) {
@@ -219,6 +263,9 @@ TEST(Filename, ComposefiJoinsAndNormalises) {
         EXPECT_STREQ(h, c[2]);
         delete[] h;
     }
+}
+
+TEST(Filename, ComposefiIntoAnAreaRefusesOneTooSmallForThePath) {
     char area[8];
     EXPECT_EQ(composefi(area, 8, "ab", "cdef"), 1);
     EXPECT_STREQ(area, "ab/cdef");
@@ -226,22 +273,28 @@ TEST(Filename, ComposefiJoinsAndNormalises) {
     EXPECT_STREQ(area, "");
 }
 
-TEST(Filename, SeparatorEdits) {
-    char s[] = "a///b\\\\c/d\\e";
-    slashunique(s);
-    EXPECT_STREQ(s, "a/b\\c/d\\e");
+TEST(Filename, PointuniqueReducesEveryRunOfDotsToOne) {
     char p[] = "a...b..c.d";
     pointunique(p);
     EXPECT_STREQ(p, "a.b.c.d");
+}
+
+TEST(Filename, SlashantiTurnsEverySlashIntoABackslash) {
     char t[] = "/x/y/";
     slashanti(t);
     EXPECT_STREQ(t, "\\x\\y\\");
+}
+
+TEST(Filename, SlashuniqueReducesEachRunOfOneSeparatorToOne) {
+    char s[] = "a///b\\\\c/d\\e";
+    slashunique(s);
+    EXPECT_STREQ(s, "a/b\\c/d\\e");
     char mixed[] = "/\\/\\";
     slashunique(mixed);
     EXPECT_STREQ(mixed, "/\\/\\");   // alternating separators are no runs
 }
 
-TEST(Filename, NomficourtAndDateLine) {
+TEST(Filename, NomficourtGivesTheLastComponentOfAPath) {
     const char* const cases[][2] = {
         {"c:\\x\\y.txt", "y.txt"}, {"a/b/c", "c"}, {"plain.txt", "plain.txt"}, {"dir/", ""}, {"a\\b/c\\d", "d"},
     };
@@ -250,6 +303,9 @@ TEST(Filename, NomficourtAndDateLine) {
         nomficourt(out, c[0]);
         EXPECT_STREQ(out.text, c[1]) << c[0];
     }
+}
+
+TEST(Filename, TheDateLineOfAFileHoldsTheDateAndTheTimeOfNow) {
     gstring line;
     givelidapourfi(line);
     ASSERT_EQ(std::strlen(line.text), 22u) << line.text;

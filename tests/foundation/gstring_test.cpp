@@ -23,19 +23,32 @@ TEST(Gstring, NewHoldsEmptyText) {
     EXPECT_STREQ(g.adr(), "");
 }
 
-TEST(Gstring, SetForms) {
+TEST(Gstring, SetJoinsItsPartsAndANullPartCountsAsEmpty) {
     gstring g;
     EXPECT_STREQ(g.set("abc"), "abc");
     EXPECT_EQ(g.adr(), g.text);
     EXPECT_STREQ(g.set(nullptr), "");
     EXPECT_STREQ(g.set("a", nullptr), "a");
     EXPECT_STREQ(g.set(nullptr, "b", "c"), "bc");
+}
+
+TEST(Gstring, SetselonTakesTheFirstTextWhenTheFlagIsSetAndTheSecondOtherwise) {
+    gstring g;
     EXPECT_STREQ(g.setselon(1, "yes", "no"), "yes");
     EXPECT_STREQ(g.setselon(0, "yes", "no"), "no");
+}
+
+TEST(Gstring, GsetCopiesAnotherStringOrItself) {
+    gstring g;
     gstring h;
     h.set("other");
     EXPECT_STREQ(g.gset(h), "other");
     EXPECT_STREQ(g.gset(g), "other");
+}
+
+TEST(Gstring, ClearLeavesTheEmptyText) {
+    gstring g;
+    g.set("other");
     EXPECT_STREQ(g.clear(), "");
 }
 
@@ -61,7 +74,7 @@ TEST(Gstring, SetAndCatFromOwnText) {
     EXPECT_STREQ(g.setrepet(3, g.adr()), "ababab");
 }
 
-TEST(Gstring, CatForms) {
+TEST(Gstring, CatAppendsItsPartsInOrderAndSkipsNullOnes) {
     gstring g;
     EXPECT_STREQ(g.cat("ab"), "ab");
     EXPECT_STREQ(g.cat(nullptr), "ab");
@@ -70,26 +83,39 @@ TEST(Gstring, CatForms) {
     EXPECT_STREQ(g.catselon(0, "x", "y"), "abcdey");
 }
 
-TEST(Gstring, CatmidAndSetmid) {
-    struct {
-        const char* s;
-        short start, n;
-        const char* out;
-    } cases[] = {
-        {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 9, "ef"}, {"abcdef", 7, 1, ""}, {"abcdef", 6, 1, "f"},
-        {"abcdef", 1, 0, ""},    {"abcdef", 2, -1, ""},  {"", 1, 3, ""},      {"abcdef", 0, 3, "ab"},
-    };
-    for (const auto& c : cases) {
+namespace {
+
+// Ranges of a text and the characters they take.
+const struct MidCase {
+    const char* s;
+    short start, n;
+    const char* out;
+} kmidcases[] = {
+    {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 9, "ef"}, {"abcdef", 7, 1, ""}, {"abcdef", 6, 1, "f"},
+    {"abcdef", 1, 0, ""},    {"abcdef", 2, -1, ""},  {"", 1, 3, ""},      {"abcdef", 0, 3, "ab"},
+};
+
+}  // namespace
+
+TEST(Gstring, CatmidAppendsAtMostNCharactersFromTheStartAndNothingPastTheEnd) {
+    for (const MidCase& c : kmidcases) {
         gstring g;
         g.set("<");
         g.catmid(c.s, c.start, c.n);
         EXPECT_EQ(std::string(g.adr()), std::string("<") + c.out) << c.s << " " << c.start << " " << c.n;
+    }
+}
+
+TEST(Gstring, SetmidReplacesTheWholeTextByTheRange) {
+    for (const MidCase& c : kmidcases) {
+        gstring g;
+        g.set("<old>");
         g.setmid(c.s, c.start, c.n);
         EXPECT_STREQ(g.adr(), c.out);
     }
 }
 
-TEST(Gstring, Setmange) {
+TEST(Gstring, SetmangeMovesTheFirstNCharactersOfTheBufferIntoTheString) {
     struct {
         short n;
         const char* got;
@@ -109,7 +135,7 @@ TEST(Gstring, Setmange) {
     EXPECT_STREQ(self.adr(), "abc");
 }
 
-TEST(Gstring, SetsuiteAndSetrepet) {
+TEST(Gstring, SetsuiteRunsThroughTheCodesUpOrDown) {
     gstring g;
     EXPECT_STREQ(g.setsuite('a', 'e'), "abcde");
     EXPECT_STREQ(g.setsuite('e', 'a'), "edcba");
@@ -118,13 +144,17 @@ TEST(Gstring, SetsuiteAndSetrepet) {
     g.setsuite(1, 255);
     EXPECT_EQ(g.len(), 255);
     EXPECT_EQ((unsigned char)g.cara(255), 255);
+}
+
+TEST(Gstring, SetrepetRepeatsTheTextNTimesAndGivesNothingForNoneOrNull) {
+    gstring g;
     EXPECT_STREQ(g.setrepet(3, "ab"), "ababab");
     EXPECT_STREQ(g.setrepet(-1, "ab"), "");
     EXPECT_STREQ(g.setrepet(0, "ab"), "");
     EXPECT_STREQ(g.setrepet(4, nullptr), "");
 }
 
-TEST(Gstring, Setxdiese) {
+TEST(Gstring, SetxdieseReplacesTheFirstOneOrTwoMarksByNumbers) {
     struct {
         const char* model;
         short a;
@@ -140,7 +170,7 @@ TEST(Gstring, Setxdiese) {
     EXPECT_STREQ(g.setxdiese(g.adr(), 10, 20), "10:20");
 }
 
-TEST(Gstring, AreasAndPadding) {
+TEST(Gstring, AnAreaGivesRoomToWriteThroughTheAddressAndKeepsTheText) {
     gstring g;
     char* p = g.setarea(4);
     EXPECT_STREQ(p, "");
@@ -150,7 +180,10 @@ TEST(Gstring, AreasAndPadding) {
     EXPECT_STREQ(p, "wxyz");
     std::memcpy(p + 4, "123", 4);
     EXPECT_STREQ(g.adr(), "wxyz123");
+}
 
+TEST(Gstring, PaddingFillsUpToTheWidthWithItsCharacterAndNeverCuts) {
+    gstring g;
     struct {
         const char* in;
         short w;
@@ -168,6 +201,10 @@ TEST(Gstring, AreasAndPadding) {
             g.paddingcara(c.pad, c.w);
         EXPECT_STREQ(g.adr(), c.out) << c.in << " " << c.w << " [" << c.pad << "]";
     }
+}
+
+TEST(Gstring, AddncaracAppendsNCopiesAndNothingForNoneOrFewer) {
+    gstring g;
     g.set("a");
     g.addncarac(3, 'z');
     EXPECT_STREQ(g.adr(), "azzz");
@@ -176,7 +213,7 @@ TEST(Gstring, AreasAndPadding) {
     EXPECT_STREQ(g.adr(), "azzz");
 }
 
-TEST(Gstring, Affect) {
+TEST(Gstring, AffectAdoptsTheBlockWithoutCopyingAndKeepsItsOwn) {
     gstring g;
     char* block = new char[4];
     std::strcpy(block, "own");
@@ -187,7 +224,7 @@ TEST(Gstring, Affect) {
     EXPECT_STREQ(g.affect(nullptr), "");
 }
 
-TEST(Gstring, Depile) {
+TEST(Gstring, DepilefromPopsTheTrimmedFirstFieldOffTheBuffer) {
     char buf[32] = " a , b,c";
     gstring g;
     EXPECT_STREQ(g.depilefrom(buf), "a");
@@ -196,15 +233,19 @@ TEST(Gstring, Depile) {
     EXPECT_STREQ(g.depilefrom(one), "abc");
     EXPECT_STREQ(one, "");
     EXPECT_STREQ(g.depilefrom(one), "");
-    char up[16] = " aBc\xE9 ,x";
-    EXPECT_STREQ(g.depilufrom(up), "ABC\xE9");
-    EXPECT_STREQ(up, "x");
     g.set("first,second");
     g.depilefrom(g.adr());  // its own text as the buffer
     EXPECT_STREQ(g.adr(), "first");
 }
 
-TEST(Gstring, TrimsAndReplacements) {
+TEST(Gstring, DepilufromUpperCasesOnlyTheLettersAToZ) {
+    gstring g;
+    char up[16] = " aBc\xE9 ,x";
+    EXPECT_STREQ(g.depilufrom(up), "ABC\xE9");
+    EXPECT_STREQ(up, "x");
+}
+
+TEST(Gstring, TrimsRemoveTheBlanksOfOneSideInPlace) {
     gstring g;
     g.set("  a b  ");
     char* before = g.adr();
@@ -213,7 +254,10 @@ TEST(Gstring, TrimsAndReplacements) {
     g.rtrim();
     EXPECT_STREQ(g.adr(), "a b");
     EXPECT_EQ(g.adr(), before);  // in place
+}
 
+TEST(Gstring, ReplacementsIgnoreCaseAndNeverSearchTheInsertedText) {
+    gstring g;
     struct {
         const char* text;
         const char* old;
@@ -232,6 +276,10 @@ TEST(Gstring, TrimsAndReplacements) {
         g.replaceone(c.old, c.nw);
         EXPECT_STREQ(g.adr(), c.one) << c.text << " " << c.old;
     }
+}
+
+TEST(Gstring, ReplacementsTakeTheirTextsFromTheStringsOwnText) {
+    gstring g;
     g.set("a,b,c");
     g.replaceall(g.adr() + 1, "");  // old taken from its own text
     EXPECT_STREQ(g.adr(), "a");
@@ -240,7 +288,7 @@ TEST(Gstring, TrimsAndReplacements) {
     EXPECT_STREQ(g.adr(), "xx-yy");
 }
 
-TEST(Gstring, Queries) {
+TEST(Gstring, CaraGivesTheCharacterAtAPositionAndZeroOutsideTheText) {
     gstring g;
     g.set("  Key=1");
     EXPECT_EQ(g.len(), 7);
@@ -248,12 +296,20 @@ TEST(Gstring, Queries) {
     EXPECT_EQ(g.cara(8), 0);
     EXPECT_EQ(g.cara(7), '1');
     EXPECT_EQ(g.cara(1), ' ');
+}
+
+TEST(Gstring, DebutSkipsLeadingBlanksAndUqualComparesTheWholeTextIgnoringCase) {
+    gstring g;
+    g.set("  Key=1");
     EXPECT_EQ(g.debut("key="), 1);
     EXPECT_EQ(g.debut(""), 1);
     EXPECT_EQ(g.debut("value"), 0);
     EXPECT_EQ(g.uqual("  KEY=1"), 1);
     EXPECT_EQ(g.uqual("key=1"), 0);
+}
 
+TEST(Gstring, SubstringClipsTheRangeToTheTextAndLeavesTheStringAlone) {
+    gstring g;
     g.set("abcdef");
     struct {
         int start, n;
@@ -261,13 +317,18 @@ TEST(Gstring, Queries) {
     } cases[] = {{-1, 4, "ab"}, {5, 10, "ef"}, {7, 2, ""}, {2, 3, "bcd"}, {1, 6, "abcdef"}, {3, 0, ""}, {-9, 3, ""}};
     for (const auto& c : cases) EXPECT_EQ(take(g.substring(c.start, c.n)), c.out) << c.start << " " << c.n;
     EXPECT_STREQ(g.adr(), "abcdef");
+}
+
+TEST(Gstring, GdupGivesACopyInABlockOfItsOwn) {
+    gstring g;
+    g.set("abcdef");
     char* copy = g.gdup();
     EXPECT_NE(copy, g.adr());
     EXPECT_STREQ(copy, "abcdef");
     delete[] copy;
 }
 
-TEST(Gstring, Swap) {
+TEST(Gstring, SwapsExchangeTheBlocksWithoutCopying) {
     gstring a;
     gstring b;
     a.set("one");
@@ -281,7 +342,7 @@ TEST(Gstring, Swap) {
     EXPECT_STREQ(b.adr(), "two");
 }
 
-TEST(Gstring, ScratchThenReuse) {
+TEST(Gstring, AScratchedStringReadsAsEmptyUntilASetOrCatGivesItAText) {
     gstring g;
     g.set("abc");
     g.scratch();
@@ -299,7 +360,7 @@ TEST(Gstring, ScratchThenReuse) {
     EXPECT_EQ(g.adr(), nullptr);
 }  // destruction after scratch
 
-TEST(Gstring, LineInputAndWrite) {
+TEST(Gstring, WriteEndsTheLineWithCrLfAndFilinputReadsItBackWithoutTrailingBlanks) {
     const char* path = "gstring_test_lines.txt";
     FILE* f = std::fopen(path, "wb");
     ASSERT_NE(f, nullptr);
@@ -329,7 +390,7 @@ TEST(Gstring, LineInputAndWrite) {
     std::remove(path);
 }
 
-TEST(Gstring, ConstantTexts) {
+TEST(Gstring, EveryNamedConstantTextHoldsItsCharacters) {
     struct {
         const char* value;
         const char* expected;

@@ -28,22 +28,28 @@ TEST(Heapstr, ConstructorsTreatNullAsEmpty) {
     EXPECT_EQ(take(heapnewvide()), "");
 }
 
-TEST(Heapstr, SizedConstructors) {
+TEST(Heapstr, AnAreaHasRoomForItsCharactersAndANegativeSizeGivesNone) {
     char* a = heaparea(5);
     EXPECT_STREQ(a, "");
     std::memcpy(a, "12345", 6);  // the caller may write its five characters and the NUL
     EXPECT_STREQ(a, "12345");
     delete[] a;
     EXPECT_EQ(take(heaparea(-3)), "");
+}
+
+TEST(Heapstr, LinesAndBlanksRepeatOneCharacterAndANegativeCountGivesNone) {
     EXPECT_EQ(take(heapline(3, 'x')), "xxx");
     EXPECT_EQ(take(heapline(-2, 'x')), "");
     EXPECT_EQ(take(heapblank(2)), "  ");
+}
+
+TEST(Heapstr, HeapxrepeatRepeatsTheTextAndGivesNothingForNoCountOrNoText) {
     EXPECT_EQ(take(heapxrepeat(3, "ab")), "ababab");
     EXPECT_EQ(take(heapxrepeat(-1, "ab")), "");
     EXPECT_EQ(take(heapxrepeat(4, "")), "");
 }
 
-TEST(Heapstr, LeftAndRightCopies) {
+TEST(Heapstr, LeftAndRightCopiesTakeAtMostTheWholeText) {
     EXPECT_EQ(take(heapnewleft("abcdef", 2)), "ab");
     EXPECT_EQ(take(heapnewleft("ab", 5)), "ab");
     EXPECT_EQ(take(heapnewleft(nullptr, 3)), "");
@@ -52,11 +58,14 @@ TEST(Heapstr, LeftAndRightCopies) {
     EXPECT_EQ(take(heapnewright("abc", 0)), "");
 }
 
-TEST(Heapstr, RemplacunAndStrover) {
+TEST(Heapstr, HeapremplacunReplacesTheFirstOccurrenceIgnoringCase) {
     EXPECT_EQ(take(heapremplacun("abcABC", "B", "x")), "axcABC");
     EXPECT_EQ(take(heapremplacun("abc", "", "x")), "abc");
     EXPECT_EQ(take(heapremplacun("abc", "z", "x")), "abc");
     EXPECT_EQ(take(heapremplacun("abc", "c", "xyz")), "abxyz");
+}
+
+TEST(Heapstr, HeapstroverWritesOverACopyAndExtendsItPastTheEnd) {
     struct {
         const char* s;
         short pos;
@@ -82,22 +91,34 @@ TEST(Heapstr, DepilautrePopsBeforeSeparator) {
     EXPECT_STREQ(buf, "");
 }
 
-TEST(Heapstr, HeldStringReplacements) {
+TEST(Heapstr, AHeldStringIsChangedOrExtendedEvenFromItsOwnText) {
     char* p = heapnew("abc");
     EXPECT_STREQ(heapchange(&p, p + 1), "bc");  // source inside the old block
     EXPECT_STREQ(heapadd(&p, p), "bcbc");
     EXPECT_STREQ(heapadd(&p, "-", nullptr, "x"), "bcbc-x");
     EXPECT_STREQ(heapadd(&p, "1", "2"), "bcbc-x12");
+    delete[] p;
+}
+
+TEST(Heapstr, AHeldStringEmptiedHoldsTheEmptyTextAndNulledStaysNull) {
+    char* p = heapnew("abc");
     EXPECT_STREQ(heapchangevide(&p), "");
     EXPECT_STREQ(heapraz(&p), "");
     heapnullpchaine(&p);
     EXPECT_EQ(p, nullptr);
     heapnullpchaine(&p);  // nothing held: stays null
     EXPECT_EQ(p, nullptr);
+}
 
-    p = heaparea(40);
+TEST(Heapstr, HeapadjustKeepsTheTextOfAnOversizedBlock) {
+    char* p = heaparea(40);
     std::strcpy(p, "short");
     EXPECT_STREQ(heapadjust(&p), "short");
+    delete[] p;
+}
+
+TEST(Heapstr, HeapchaffectAdoptsTheBlockAndKeepsTheOneAlreadyHeld) {
+    char* p = heapnew("short");
     char* own = heapnew("mine");
     EXPECT_EQ(heapchaffect(&p, own), own);
     EXPECT_EQ(heapchaffect(&p, own), own);  // adopting the block already held keeps it
@@ -105,7 +126,7 @@ TEST(Heapstr, HeldStringReplacements) {
     delete[] p;
 }
 
-TEST(Heapstr, ReplaceAllAndOne) {
+TEST(Heapstr, ReplacementsIgnoreCaseAndNeverSearchTheInsertedText) {
     struct {
         const char* text;
         const char* old;
@@ -153,7 +174,7 @@ TEST(Heapstr, ReplacementsPastSixteenBitPositions) {
     delete[] p;
 }
 
-TEST(Heapstr, Concatexte) {
+TEST(Heapstr, ConcatexteJoinsWithOneBlankAndTrimsBothEnds) {
     struct {
         const char* a;
         const char* s;
@@ -166,7 +187,7 @@ TEST(Heapstr, Concatexte) {
     }
 }
 
-TEST(Heapstr, CutAndKeep) {
+TEST(Heapstr, CutsAndKeepsTakeAtMostTheWholeTextAndNothingForNoCount) {
     struct {
         void (*op)(char*, short);
         const char* in;
@@ -187,29 +208,52 @@ TEST(Heapstr, CutAndKeep) {
     }
 }
 
-TEST(Heapstr, BlankEdits) {
-    struct {
-        void (*op)(char*);
-        const char* in;
-        const char* out;
-    } cases[] = {
+namespace {
+
+// An edit of a caller's buffer and what it makes of one text.
+struct BufferEdit {
+    void (*op)(char*);
+    const char* in;
+    const char* out;
+};
+
+void expectedits(const BufferEdit* cases, size_t n) {
+    for (size_t i = 0; i < n; i++) {
+        char buf[16];
+        std::strcpy(buf, cases[i].in);
+        cases[i].op(buf);
+        EXPECT_STREQ(buf, cases[i].out) << "[" << cases[i].in << "]";
+    }
+}
+
+}  // namespace
+
+TEST(Heapstr, BlankEditsTrimOrShrinkTheBlanksInPlace) {
+    const BufferEdit cases[] = {
         {ybltrim, "  a b ", "a b "},   {ybrtrim, "  a b  ", "  a b"}, {yballtrim, " a b ", "ab"},
         {maxunblanc, "a   b", "a b"},   {maxunblanc, "   a  ", " a "},  {maxunblanc, "", ""},
-        {ybltrim, "   ", ""},           {ybrtrim, "   ", ""},           {trichaine, "cab", "abc"},
-        {trichaine, "a\xE9", "\xE9" "a"}, {slashnor, "a\\b\\c", "a/b/c"},
+        {ybltrim, "   ", ""},           {ybrtrim, "   ", ""},
     };
-    for (const auto& c : cases) {
-        char buf[16];
-        std::strcpy(buf, c.in);
-        c.op(buf);
-        EXPECT_STREQ(buf, c.out) << "[" << c.in << "]";
-    }
+    expectedits(cases, sizeof cases / sizeof *cases);
+}
+
+TEST(Heapstr, TrichaineSortsTheCharactersWithHighBytesFirst) {
+    const BufferEdit cases[] = {{trichaine, "cab", "abc"}, {trichaine, "a\xE9", "\xE9" "a"}};
+    expectedits(cases, sizeof cases / sizeof *cases);
+}
+
+TEST(Heapstr, SlashnorTurnsEveryBackslashIntoASlash) {
+    const BufferEdit cases[] = {{slashnor, "a\\b\\c", "a/b/c"}};
+    expectedits(cases, sizeof cases / sizeof *cases);
+}
+
+TEST(Heapstr, YbstrazEmptiesTheBufferAndReturnsIt) {
     char z[4] = "abc";
     EXPECT_EQ(ybstraz(z), z);
     EXPECT_STREQ(z, "");
 }
 
-TEST(Heapstr, UnleftUnright) {
+TEST(Heapstr, UnleftAndUnrightRemoveEveryLeadingOrTrailingCopyOfTheCharacter) {
     char a[16] = "axbxx";
     unright(a, 'x');
     EXPECT_STREQ(a, "axb");
@@ -224,19 +268,25 @@ TEST(Heapstr, UnleftUnright) {
     EXPECT_STREQ(d, "abc");
 }
 
-TEST(Heapstr, WritersIntoCallerBuffers) {
+TEST(Heapstr, XpaddingFillsUpToTheWidthAndNeverCuts) {
     char buf[16] = "ab";
     xpadding(buf, 5);
     EXPECT_STREQ(buf, "ab   ");
     xpadding(buf, 3);
     EXPECT_STREQ(buf, "ab   ");
+}
+
+TEST(Heapstr, EcrispaceAndXcopyncaracWriteNCharactersFromTheStart) {
+    char buf[16] = "ab   ";
     ecrispace(buf, 2);
     EXPECT_STREQ(buf, "  ");
     xcopyncarac(buf, 3, 'z');
     EXPECT_STREQ(buf, "zzz");
     xcopyncarac(buf, -1, 'z');
     EXPECT_STREQ(buf, "");
+}
 
+TEST(Heapstr, YbstrncopyFillsTheRestOfItsCountWithNulAndReturnsItsEnd) {
     char dst[8];
     std::memset(dst, 'Q', sizeof dst);
     EXPECT_EQ(ybstrncopy(dst, 3, "abcdef"), dst + 3);
@@ -245,7 +295,10 @@ TEST(Heapstr, WritersIntoCallerBuffers) {
     EXPECT_EQ(ybstrncopy(dst, 5, "ab"), dst + 5);
     EXPECT_STREQ(dst, "ab");
     for (int i = 2; i <= 5; i++) EXPECT_EQ(dst[i], 0) << i;
+}
 
+TEST(Heapstr, CopyleftAndStrcopymaxCopyAtMostTheSourceAndEndTheCopy) {
+    char dst[8];
     copyleft(dst, "abcdef", 4);
     EXPECT_STREQ(dst, "abcd");
     copyleft(dst, "ab", 6);  // a short source is copied up to its end, never read beyond
@@ -276,7 +329,7 @@ TEST(Heapstr, StrpokeStaysInsideTheText) {
     EXPECT_STREQ(buf, "abcXYZ");
 }
 
-TEST(Heapstr, Xmovebefore) {
+TEST(Heapstr, XmovebeforeMovesTheSpanBeforeTheTargetAndIgnoresTargetsInsideOrPastIt) {
     struct {
         short a, b, t;
         const char* out;
@@ -296,7 +349,7 @@ TEST(Heapstr, Xmovebefore) {
     }
 }
 
-TEST(Heapstr, Xinsert) {
+TEST(Heapstr, XinsertPutsTheTextBeforeThePositionAndAppendsPastTheEnd) {
     struct {
         short pos;
         const char* out;
@@ -313,7 +366,7 @@ TEST(Heapstr, Xinsert) {
     EXPECT_STREQ(buf, "bcabc");
 }
 
-TEST(Heapstr, XreplaceInPlace) {
+TEST(Heapstr, XreplaceReplacesTheFirstNOccurrencesInPlace) {
     struct {
         const char* in;
         short n;
@@ -331,6 +384,9 @@ TEST(Heapstr, XreplaceInPlace) {
         xreplace(buf, c.n, c.old, c.nw);
         EXPECT_STREQ(buf, c.out) << c.in << " " << c.old << " " << c.nw;
     }
+}
+
+TEST(Heapstr, XreplacelgokLengthensTheTextInTheRoomTheCallerHas) {
     char grow[16] = "a-b";
     xreplacelgok(grow, 1, "-", "--");  // the caller has the room
     EXPECT_STREQ(grow, "a--b");
@@ -353,7 +409,7 @@ TEST(Heapstr, XreplaceRefusesLongerTextAndKeepsMessageInsideItsArea) {
     EXPECT_EQ(std::string(_tresimportant, 23), "xsecureplace invalide: ");
 }
 
-TEST(Heapstr, Substrok) {
+TEST(Heapstr, SubstrokClipsARangeToTheText) {
     struct {
         int length, start, n, rstart, rn;
     } cases[] = {{6, -1, 4, 1, 2}, {6, 5, 10, 5, 2}, {6, 7, 2, 7, 0}, {6, 2, 3, 2, 3}, {6, -5, 3, 1, -3}};
@@ -366,7 +422,7 @@ TEST(Heapstr, Substrok) {
     }
 }
 
-TEST(Heapstr, GstringHelpers) {
+TEST(Heapstr, CatpremierMovesTheFirstCharacterOntoTheStringAndNothingFromAnEmptyText) {
     gstring g;
     g.set("ab");
     char s[8] = "xyz";
@@ -376,7 +432,9 @@ TEST(Heapstr, GstringHelpers) {
     char e[1] = "";
     catpremier(g, e);
     EXPECT_STREQ(g.adr(), "abx");
+}
 
+TEST(Heapstr, FixeblancsdebReindentsOnlyATextWithAnotherIndent) {
     struct {
         const char* in;
         short n;
@@ -399,23 +457,35 @@ TEST(Heapstr, GstringHelpers) {
     EXPECT_STREQ(own.adr(), " y");
 }
 
-TEST(Heapstr, TestsAndMeasures) {
+TEST(Heapstr, YbstrlenCountsNullAsEmpty) {
     EXPECT_EQ(ybstrlen(nullptr), 0);
     EXPECT_EQ(ybstrlen("abc"), 3);
+}
+
+TEST(Heapstr, AnEmptyOrAllBlankTextHoldsNoCharacterOtherThanABlank) {
     EXPECT_EQ(chainevide(""), 1);
     EXPECT_EQ(chainevide("a"), 0);
     EXPECT_EQ(chainonvide("a"), 1);
     EXPECT_EQ(chainonblanc("   "), 0);
     EXPECT_EQ(chainonblanc("  a"), 1);
     EXPECT_EQ(chainonblanc(""), 0);
+}
+
+TEST(Heapstr, LeadingBlanksAreCountedInFullAndReportedWithinSixteenBits) {
     EXPECT_EQ(nbreblancsdevant("  a "), 2);
     EXPECT_EQ(nbreblancsdevant("a"), 0);
     std::string deep = std::string(40000, ' ') + "a";
     EXPECT_EQ(nbreblancsdevant(deep.c_str()), 32767);   // counted in full, reported within 16 bits
     const char* t = "  ab";
     EXPECT_EQ(sansblancsdeb(t), t + 2);
+}
+
+TEST(Heapstr, LastcharGivesZeroForTheEmptyText) {
     EXPECT_EQ(lastchar("abc"), 'c');
     EXPECT_EQ(lastchar(""), 0);
+}
+
+TEST(Heapstr, AWordIsFoundExactlyOrIgnoringCaseAndAnEmptyWordNever) {
     EXPECT_EQ(yalemot("xAbc", "Ab"), 1);
     EXPECT_EQ(yalemot("xAbc", "ab"), 0);
     EXPECT_EQ(yalumot("xAbc", "ab"), 1);

@@ -30,7 +30,7 @@ void writebytes(const char* path, const std::string& bytes) {
     std::fclose(f);
 }
 
-TEST(Lichavo, QuigrandModes) {
+TEST(Lichavo, EachSortModeComparesInItsOwnOrder) {
     struct Case {
         short mode;
         const char* a;
@@ -56,44 +56,63 @@ TEST(Lichavo, SortedInsertionGoesBeforeFirstNotSmaller) {
     l.zinsert(heapnew("z"));
     l.pinsert("");
     EXPECT_EQ(joined(l), "|a|A|b|C|z|");
+}
+
+TEST(Lichavo, InsertOneSkipsATextPresentInAnotherCaseAndReleasesItsBlock) {
+    lichavo l;
+    for (const char* s : {"b", "A", "a", "C", "z", ""}) l.pinsert(s);
     EXPECT_EQ(l.pinsertone("B"), 0);
     EXPECT_EQ(l.pinsertone("bb"), 1);
     EXPECT_EQ(l.zinsertone(heapnew("Z")), 0);   // released, not added
     EXPECT_EQ(joined(l), "|a|A|b|bb|C|z|");
     EXPECT_EQ(l.tribon(), 1);
+}
 
+TEST(Lichavo, InAModeWithoutOrderEveryInsertionGoesInFront) {
     lichavo other;
     other.settrimode(3);   // every pair equal: each insertion goes in front
     for (const char* s : {"a", "c", "b"}) other.pinsert(s);
     EXPECT_EQ(joined(other), "b|c|a|");
 }
 
-TEST(Lichavo, Trialpha) {
+TEST(Lichavo, TrialphaSortsInPlainOrderWithEqualTextsReversed) {
     lichavo l;
     fill(l, {"x", "B", "b", "a"});
     l.trialpha();
     EXPECT_EQ(joined(l), "a|b|B|x|");
+}
+
+TEST(Lichavo, TrikilldoublesKeepsOneTextPerKey) {
     lichavo d;
     fill(d, {"x", "B", "b", "a"});
     d.trikilldoubles();
     EXPECT_EQ(joined(d), "a|b|x|");
+}
+
+TEST(Lichavo, TrialphaInNaturalOrderComparesNumbersByTheirValue) {
     lichavo n;
     n.settrimode(1);
     fill(n, {"a10", "a9", "a100"});
     n.trialpha();
     EXPECT_EQ(joined(n), "a9|a10|a100|");
+}
+
+TEST(Lichavo, TrialphaInAModeWithoutOrderReversesTheList) {
     lichavo r;
     r.settrimode(2);
     fill(r, {"1", "2", "3"});
     r.trialpha();
     EXPECT_EQ(joined(r), "3|2|1|");
+}
+
+TEST(Lichavo, TrialphaLeavesAOneElementListAlone) {
     lichavo one;
     one.padd("q");
     one.trialpha();
     EXPECT_EQ(joined(one), "q|");
 }
 
-TEST(Lichavo, Tribon) {
+TEST(Lichavo, TribonGivesOneForASortedOrEmptyListAndZeroOtherwise) {
     lichavo a, b, e;
     fill(a, {"a", "A"});
     fill(b, {"b", "a"});
@@ -102,7 +121,7 @@ TEST(Lichavo, Tribon) {
     EXPECT_EQ(e.tribon(), 1);
 }
 
-TEST(Lichavo, AddingForms) {
+TEST(Lichavo, AddingAppendsAndPushingPutsInFront) {
     lichavo l;
     l.padd(nullptr);
     l.padd("a", "b");
@@ -112,13 +131,18 @@ TEST(Lichavo, AddingForms) {
     l.ppush("p");
     l.zpush(heapnew("q"));
     EXPECT_EQ(joined(l), "q|p||ab|abc||z|");
+}
+
+TEST(Lichavo, AddoneSkipsATextPresentInAnotherCaseAndReleasesItsBlock) {
+    lichavo l;
+    fill(l, {"q", "p", "", "ab", "abc", "", "z"});
     EXPECT_EQ(l.paddone("AB"), 0);
     EXPECT_NE(l.paddone("abd"), 0);
     EXPECT_EQ(l.zaddone(heapnew("Z")), 0);
     EXPECT_EQ(l.effectif(), 8);
 }
 
-TEST(Lichavo, PositionalInsertion) {
+TEST(Lichavo, APositionalInsertionBecomesElementNOrTheLastOne) {
     struct Case {
         short n;
         const char* result;
@@ -136,7 +160,7 @@ TEST(Lichavo, PositionalInsertion) {
     EXPECT_EQ(joined(e), "only|");
 }
 
-TEST(Lichavo, KillAndPop) {
+TEST(Lichavo, KillRemovesElementNAndNothingForAPositionOutsideTheList) {
     struct Case {
         short n;
         const char* result;
@@ -152,13 +176,21 @@ TEST(Lichavo, KillAndPop) {
     one.padd("x");
     one.kill(1);
     EXPECT_EQ(one.isempty(), 1);
+}
+
+TEST(Lichavo, KillastRemovesTheLastElementAndNothingFromAnEmptyList) {
+    lichavo one;
     one.killast();
     EXPECT_EQ(one.isempty(), 1);
-
     lichavo l;
     fill(l, {"a", "b"});
     l.killast();
     EXPECT_EQ(joined(l), "a|");
+}
+
+TEST(Lichavo, PopGivesTheFirstTextThenTheEmptyTextOnceTheListIsEmpty) {
+    lichavo l;
+    fill(l, {"a"});
     char* t = l.pop();
     EXPECT_STREQ(t, "a");
     delete[] t;
@@ -174,7 +206,7 @@ TEST(Lichavo, KillAndPop) {
     EXPECT_EQ(l.adr(0), nullptr);
 }
 
-TEST(Lichavo, XpoptoRespectsRoom) {
+TEST(Lichavo, APopIntoATooSmallBufferGivesNothingAndKeepsTheElement) {
     lichavo l;
     fill(l, {"abcd", "e"});
     char buf[4];
@@ -188,22 +220,28 @@ TEST(Lichavo, XpoptoRespectsRoom) {
     EXPECT_STREQ(buf, "");
 }
 
-TEST(Lichavo, RemovingEmptiesAndDuplicates) {
-    lichavo v;
-    fill(v, {"", "a", "", "", "b", ""});
+TEST(Lichavo, MaxunevideShrinksEveryRunOfEmptyElementsToOne) {
     lichavo m;
     fill(m, {"", "a", "", "", "b", "", ""});
     m.maxunevide();
     EXPECT_EQ(joined(m), "|a||b||");
+}
+
+TEST(Lichavo, KillvidesRemovesEveryEmptyElementAndGivesTheCountLeft) {
+    lichavo v;
+    fill(v, {"", "a", "", "", "b", ""});
     EXPECT_EQ(v.killvides(), 2);
     EXPECT_EQ(joined(v), "a|b|");
+}
+
+TEST(Lichavo, KilldoublesRemovesOnlyNeighboursEqualIgnoringCase) {
     lichavo d;
     fill(d, {"a", "A", "a", "b", "a", "B", "b"});
     d.killdoubles();
     EXPECT_EQ(joined(d), "a|b|a|B|");
 }
 
-TEST(Lichavo, FindingAndMeasuring) {
+TEST(Lichavo, FindingGivesTheFirstElementThatMatchesIgnoringCase) {
     lichavo l;
     fill(l, {"  key=1", "Abc", "abc", "x"});
     EXPECT_EQ(l.trouvexact("ABC"), 2);
@@ -211,6 +249,11 @@ TEST(Lichavo, FindingAndMeasuring) {
     EXPECT_EQ(l.trouvedeb("KEY="), 1);
     EXPECT_EQ(l.trouvedeb("ab"), 2);
     EXPECT_EQ(l.trouvedeb("y"), 0);
+}
+
+TEST(Lichavo, TheLongestAndTheTotalLengthMeasureEveryElementAndAnEmptyListHasNone) {
+    lichavo l;
+    fill(l, {"  key=1", "Abc", "abc", "x"});
     EXPECT_EQ(l.pluslongue(), 7);
     EXPECT_EQ(l.totalong(1), 7 + 3 + 3 + 1 + 4);
     lichavo e;
@@ -219,27 +262,52 @@ TEST(Lichavo, FindingAndMeasuring) {
     EXPECT_EQ(e.effectif(), 0);
 }
 
-TEST(Lichavo, ChangingInPlace) {
+TEST(Lichavo, ModifTakesTheElementsOwnText) {
     lichavo l;
     fill(l, {"  a  ", "aXa", "b"});
     l.modif(3, l.adr(3));   // its own text
     EXPECT_STREQ(l.adr(3), "b");
+}
+
+TEST(Lichavo, TrimsRemoveTheBlanksOfOneElementAndKeepItsBlock) {
+    lichavo l;
+    fill(l, {"  a  ", "aXa", "b"});
     char* block = l.adr(1);
     l.ltrim(1);
     EXPECT_STREQ(l.adr(1), "a  ");
     l.rtrim(1);
     EXPECT_STREQ(l.adr(1), "a");
     EXPECT_EQ(l.adr(1), block);   // trims keep the block
+}
+
+TEST(Lichavo, ReplacementsChangeOneElementIgnoringCase) {
+    lichavo l;
+    fill(l, {"  a  ", "aXa", "b"});
     l.replaceall(2, "x", "yy");
     EXPECT_STREQ(l.adr(2), "ayya");
     l.replaceone(2, "a", "");
     EXPECT_STREQ(l.adr(2), "yya");
+}
+
+TEST(Lichavo, PaddingAppendsBlanksUpToTheWidthAndNeverCuts) {
+    lichavo l;
+    fill(l, {"  a  ", "aXa", "b"});
     l.padding(3, 4);
     EXPECT_STREQ(l.adr(3), "b   ");
     l.padding(3, 2);
     EXPECT_STREQ(l.adr(3), "b   ");
+}
+
+TEST(Lichavo, SwapExchangesTheTextsOfTwoElements) {
+    lichavo l;
+    fill(l, {"a", "yya", "b   "});
     l.swap(1, 3);
     EXPECT_EQ(joined(l), "b   |yya|a|");
+}
+
+TEST(Lichavo, ChangesAtAPositionOutsideTheListChangeNothing) {
+    lichavo l;
+    fill(l, {"b   ", "yya", "a"});
     l.swap(1, 4);
     l.modif(0, "no");
     l.modif(4, "no");
@@ -247,7 +315,7 @@ TEST(Lichavo, ChangingInPlace) {
     EXPECT_EQ(joined(l), "b   |yya|a|");
 }
 
-TEST(Lichavo, Inversion) {
+TEST(Lichavo, InversionReversesTheRunBetweenTwoPositionsClippedToTheList) {
     struct Case {
         short a, b;
         const char* result;
@@ -260,6 +328,9 @@ TEST(Lichavo, Inversion) {
         l.inversion(c.a, c.b);
         EXPECT_EQ(joined(l), c.result) << c.a << " " << c.b;
     }
+}
+
+TEST(Lichavo, InversionWithoutPositionsReversesTheWholeList) {
     lichavo l;
     fill(l, {"1", "2", "3"});
     l.inversion();
@@ -278,12 +349,17 @@ short recordvisit(gstring& g) {
     return 1;   // ignored by the keep forms
 }
 
-TEST(Lichavo, SingleCallbacks) {
+TEST(Lichavo, ParunekillRemovesWhatItsCallbackMarksAndRewritesTheRest) {
     lichavo l;
     fill(l, {"a", "x1", "b", "x2"});
     EXPECT_EQ(l.parunekill(dropxupper), 1);
     EXPECT_EQ(joined(l), "<a>|<b>|");
     EXPECT_EQ(l.parunekill(dropxupper), 0);
+}
+
+TEST(Lichavo, TheKeepingCallbacksVisitEveryElementBackwardOrForwardAndRemoveNone) {
+    lichavo l;
+    fill(l, {"<<a>>", "<<b>>"});
     visits.clear();
     l.parunekeepdec(recordvisit);
     EXPECT_EQ(visits, "<<b>><<a>>");
@@ -303,7 +379,7 @@ short paircode(gstring& a, gstring& b) {
     return static_cast<short>(c >= '0' && c <= '9' ? c - '0' : 0);
 }
 
-TEST(Lichavo, PairCallbacks) {
+TEST(Lichavo, PardeuxkillCodesRemoveTheFirstTheSecondOrBothOfAPair) {
     struct Case {
         std::vector<const char*> in;
         const char* result;
@@ -325,6 +401,9 @@ TEST(Lichavo, PairCallbacks) {
         EXPECT_EQ(l.pardeuxkill(paircode), c.removed) << pairs;
         EXPECT_EQ(joined(l), c.result) << pairs;
     }
+}
+
+TEST(Lichavo, PardeuxkeepVisitsThePairsFromTheEndAndWritesBothBack) {
     lichavo k;
     fill(k, {"3", "b", "c"});
     pairs.clear();
@@ -333,7 +412,7 @@ TEST(Lichavo, PairCallbacks) {
     EXPECT_EQ(joined(k), "3'|b'|c|");
 }
 
-TEST(Lichavo, BetweenLists) {
+TEST(Lichavo, MergekeepAppendsCopiesAndLeavesTheOtherList) {
     lichavo a, b;
     fill(a, {"a1", "a2"});
     fill(b, {"b1", "b2"});
@@ -342,18 +421,33 @@ TEST(Lichavo, BetweenLists) {
     EXPECT_EQ(joined(b), "b1|b2|");
     a.mergekeep(a);
     EXPECT_EQ(a.effectif(), 8);
-    a.clear();
+}
+
+TEST(Lichavo, MergecleanMovesTheOtherListsElementsAndIgnoresItself) {
+    lichavo a, b;
     fill(a, {"a1"});
+    fill(b, {"b1", "b2"});
     a.mergeclean(b);
     EXPECT_EQ(joined(a), "a1|b1|b2|");
     EXPECT_EQ(b.isempty(), 1);
     a.mergeclean(a);
     EXPECT_EQ(a.effectif(), 3);
+}
+
+TEST(Lichavo, MoveitemtoMovesOneElementAndNothingOutsideTheList) {
+    lichavo a, b;
+    fill(a, {"a1", "b1", "b2"});
     a.moveitemto(b, 2);
     a.moveitemto(b, 0);
     a.moveitemto(b, 9);
     EXPECT_EQ(joined(a), "a1|b2|");
     EXPECT_EQ(joined(b), "b1|");
+}
+
+TEST(Lichavo, SwaplichaExchangesTheElementsButNotTheSortModes) {
+    lichavo a, b;
+    fill(a, {"a1", "b2"});
+    fill(b, {"b1"});
     b.settrimode(1);
     swaplicha(a, b);
     EXPECT_EQ(joined(a), "b1|");
@@ -362,7 +456,7 @@ TEST(Lichavo, BetweenLists) {
     EXPECT_EQ(b.trimode, 1);
 }
 
-TEST(Lichavo, Lichaselec) {
+TEST(Lichavo, LichaselecSelectsByItsModeBitsCountsAndMovesOrCopies) {
     struct Case {
         short mode;
         short count;
@@ -384,6 +478,9 @@ TEST(Lichavo, Lichaselec) {
         EXPECT_EQ(joined(a), c.a_after) << c.mode;
         EXPECT_EQ(joined(out), c.c_after) << c.mode;
     }
+}
+
+TEST(Lichavo, LichaselecWithoutATargetListStillCountsAndRemoves) {
     lichavo a, b;
     fill(a, {"a", "b"});
     fill(b, {"b"});
@@ -391,7 +488,7 @@ TEST(Lichavo, Lichaselec) {
     EXPECT_EQ(joined(a), "a|");
 }
 
-TEST(Lichavo, CommaTexts) {
+TEST(Lichavo, CopyingOrMovingToATextEndsEveryElementWithAComma) {
     lichavo l;
     fill(l, {"a", "b"});
     gstring g;
@@ -403,19 +500,29 @@ TEST(Lichavo, CommaTexts) {
     EXPECT_EQ(l.isempty(), 1);
     l.movetogstring(g);
     EXPECT_STREQ(g.text, "");
+}
 
+TEST(Lichavo, SetfromgskillReplacesTheListByTheTrimmedFieldsAndEmptiesTheText) {
+    lichavo l;
+    gstring g;
     g.set(" a ,,b");
     l.padd("stale");
     l.setfromgskill(g);
     EXPECT_EQ(joined(l), "a||b|");
     EXPECT_STREQ(g.text, "");
+}
+
+TEST(Lichavo, SetfromgskeepReplacesTheListByTheFieldsAndLeavesTheText) {
+    lichavo l;
+    fill(l, {"a", "", "b"});
+    gstring g;
     g.set("x, y,");
     l.setfromgskeep(g);
     EXPECT_EQ(joined(l), "x|y|");
     EXPECT_STREQ(g.text, "x, y,");
 }
 
-TEST(Lichavo, ReadingFiles) {
+TEST(Lichavo, ReadingAFileDropsTheEmptyLinesOrKeepsThemAndAFinalOne) {
     struct Case {
         std::string bytes;
         const char* bkill;
@@ -439,6 +546,9 @@ TEST(Lichavo, ReadingFiles) {
         EXPECT_EQ(joined(keep), c.bkeep) << c.bytes;
     }
     std::remove(path);
+}
+
+TEST(Lichavo, AFileThatDoesNotOpenAddsNothing) {
     lichavo none;
     EXPECT_EQ(none.addfromfilebkill("t2_no_such_dir/none.txt"), 0);
     EXPECT_EQ(none.addfromfilebkeep("t2_no_such_dir/none.txt"), 0);
@@ -457,8 +567,8 @@ TEST(Lichavo, LongLineReadWhole) {
     std::remove(path);
 }
 
-TEST(Lichavo, WritingFilesRoundTrip) {
-    const char* path = "t2_lichavo_write.txt";
+TEST(Lichavo, CopytofileWritesEveryElementAsALineAndKeepsTheList) {
+    const char* path = "t2_lichavo_copy.txt";
     lichavo l;
     fill(l, {"x", "", " y z"});
     EXPECT_EQ(l.copytofile(path), 1);
@@ -467,13 +577,24 @@ TEST(Lichavo, WritingFilesRoundTrip) {
     lichavo back;
     back.addfromfilebkeep(path);
     EXPECT_EQ(joined(back), "x|| y z||");
+    std::remove(path);
+}
 
+TEST(Lichavo, MovetofileEmptiesTheListAndAnEmptyListWritesAnEmptyFile) {
+    const char* path = "t2_lichavo_move.txt";
+    lichavo l;
+    fill(l, {"x", "", " y z"});
     EXPECT_EQ(l.movetofile(path), 1);
     EXPECT_EQ(l.isempty(), 1);
     EXPECT_EQ(readbytes(path), "x\r\n\r\n y z\r\n");
     EXPECT_EQ(l.copytofile(path), 1);
     EXPECT_EQ(readbytes(path), "");
+    std::remove(path);
+}
 
+TEST(Lichavo, WritesToAnOpenStreamFollowOneAnotherAndAnEmptyPopWritesAnEmptyLine) {
+    const char* path = "t2_lichavo_stream.txt";
+    lichavo l;
     fill(l, {"p", "q"});
     FILE* f = std::fopen(path, "wb");
     ASSERT_NE(f, nullptr);

@@ -3,8 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "foundation/textfile.h"
 #include "tests/foundation/scratchfiles.h"
@@ -89,4 +94,27 @@ TEST_F(LineReader, RandomBytesReadAlikeInEveryBlockSize) {
         const std::string expected = bystream(path);
         for (int bloc : {1, 2, 5, 64}) ASSERT_EQ(byblocks(path, bloc), expected) << round << " " << bloc;
     }
+}
+
+// A whole file is read up to 16 MiB: a damaged file of hundreds of megabytes, or a link to an endless
+// device, costs bounded memory and time; what lies past the bound is not read.
+TEST_F(LineReader, AFileIsReadUpToItsBound) {
+    const std::string sparse = at("sparse.txt");
+    putfile(sparse, "head\r\n");
+    std::filesystem::resize_file(sparse, 40u << 20);   // a hole: NUL bytes, one line of them
+    FILE* f = fopen(sparse.c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    fputs("\r\nlate\r\n", f);
+    fclose(f);
+    EXPECT_EQ(byblocks(sparse, 65536), "head||");
+
+    const std::string zero = at("zero.txt");
+#ifdef _WIN32
+    (void)zero;
+    const std::string endless = "Z:\\dev\\zero";   // the Unix root is drive Z: under Wine
+#else
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string endless = zero;
+#endif
+    EXPECT_EQ(byblocks(endless, 65536), "|");
 }

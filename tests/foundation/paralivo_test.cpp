@@ -62,13 +62,30 @@ TEST(Paralivo, SetparamReplacesOrInsertsSorted) {
     p.setparam("a", "2");
     p.setparam("B", "3");
     EXPECT_EQ(joined(p), "a=2|B=3|");
+}
+
+TEST(Paralivo, AnEmptyValueIsStoredAsNameEqualsAndReadAsEmptyAtItsPosition) {
+    paralivo p;
+    p.setparam("a", "2");
+    p.setparam("B", "3");
     p.setparam("c", "");
     gstring out;
     EXPECT_EQ(p.getparam(out, "c"), 3);
     EXPECT_STREQ(out.text, "");
     EXPECT_EQ(joined(p), "a=2|B=3|c=|");
+}
+
+TEST(Paralivo, ANewKeyGoesToItsSortedPlaceWithTheValueExactlyAsGiven) {
+    paralivo p;
+    fill(p, {"a=2", "B=3", "c="});
     p.setparam("ab", " x ");
     EXPECT_EQ(joined(p), "a=2|ab= x |B=3|c=|");
+}
+
+TEST(Paralivo, ATwoPartKeyIsJoinedBeforeItIsLookedUp) {
+    paralivo p;
+    fill(p, {"a=2", "ab= x ", "B=3", "c="});
+    gstring out;
     p.setbparam("a", "b", "y");
     EXPECT_EQ(joined(p), "a=2|ab=y|B=3|c=|");
     EXPECT_EQ(p.getbparam(out, "A", "B"), 2);
@@ -82,32 +99,50 @@ TEST(Paralivo, SetparamKeepsFileOrderOfExistingLines) {
     fill(p, {"z=1", "a=1", "z=2"});
     p.setparam("Z", "9");
     EXPECT_EQ(joined(p), "Z=9|a=1|z=2|");
+}
+
+TEST(Paralivo, KillparamRemovesOnlyTheFirstLineOfTheKey) {
+    paralivo p;
+    fill(p, {"Z=9", "a=1", "z=2"});
     p.killparam("z");
     EXPECT_EQ(joined(p), "a=1|z=2|");
     p.killparam("q");
     EXPECT_EQ(joined(p), "a=1|z=2|");
 }
 
-TEST(Paralivo, IntegerValues) {
+TEST(Paralivo, GetivalReadsTheIntegerOfTheFirstFieldAndZeroForAWordOrNoKey) {
     paralivo p;
     fill(p, {"neg=-12,x", "word=abc", "k=5,abc"});
     EXPECT_EQ(p.getival("neg"), -12);
     EXPECT_EQ(p.getival("word"), 0);
     EXPECT_EQ(p.getival("none"), 0);
+}
+
+TEST(Paralivo, CountingStartsFromTheFirstFieldOrFromZeroForANewKey) {
+    paralivo p;
+    fill(p, {"neg=-12,x", "word=abc", "k=5,abc"});
     p.incremival("k");
     EXPECT_EQ(joined(p), "neg=-12,x|word=abc|k=6|");
     p.incremival("new");
     EXPECT_EQ(p.adr(p.xipara("new")), std::string("new=1"));
     p.addival("new", -3);
     EXPECT_EQ(p.getival("new"), -2);
+}
+
+TEST(Paralivo, CountingPastTheIntRangeWrapsWithoutFault) {
+    paralivo p;
     p.setival("big", 2147483647);
     p.addival("big", 1);   // wraps, never undefined
     EXPECT_EQ(p.getival("big"), -2147483647 - 1);
+}
+
+TEST(Paralivo, SetivalStoresTheSignedDecimalText) {
+    paralivo p;
     p.setival("s", -40);
     EXPECT_EQ(p.adr(p.xipara("s")), std::string("s=-40"));
 }
 
-TEST(Paralivo, ByPosition) {
+TEST(Paralivo, ALineReadByPositionIsSplitAtItsFirstEqualsUntrimmed) {
     paralivo p;
     fill(p, {"a=b=c", "plain", "  key = v ", "n=-7,2"});
     struct Case {
@@ -143,7 +178,7 @@ TEST(Paralivo, ByPosition) {
     }
 }
 
-TEST(Paralivo, WholeLines) {
+TEST(Paralivo, WholeLinesAreInsertedSortedWithoutReplacingTheirKeys) {
     paralivo p;
     p.setmultipara(" b=2 , a=1 ,  ");
     EXPECT_EQ(joined(p), "a=1|b=2|");
@@ -153,19 +188,29 @@ TEST(Paralivo, WholeLines) {
     EXPECT_EQ(joined(p), "a=0|a=1|b=2|b=2|");
     p.setmultipara("");
     EXPECT_EQ(p.effectif(), 4);
+}
 
+TEST(Paralivo, KilltoudataRemovesEveryLineOfThatValueIgnoringCase) {
     paralivo q;
     fill(q, {"k1=x", "k2=X", "k3=xy", "x", " k4= x"});
     q.killtoudata("X");
     EXPECT_EQ(joined(q), "k3=xy| k4= x|");
+}
 
+TEST(Paralivo, MergeAppendsCopiesOfTheOtherListsLinesInOrder) {
+    paralivo q;
+    fill(q, {"k3=xy", " k4= x"});
     paralivo m;
     fill(m, {"z=1"});
     m.merge(q);
     EXPECT_EQ(joined(m), "z=1|k3=xy| k4= x|");
     m.merge(m);
     EXPECT_EQ(m.effectif(), 6);
+}
 
+TEST(Paralivo, GiveallPrefixesEveryLineAndClearRemovesThemAll) {
+    paralivo q;
+    fill(q, {"k3=xy", " k4= x"});
     lichavo out;
     q.giveall("pre:", out);
     EXPECT_EQ(joined(out), "pre:k3=xy|pre: k4= x|");
@@ -200,7 +245,7 @@ TEST(Paralivo, FileRoundTripWithCrLf) {
     std::remove(path);
 }
 
-TEST(Paralivo, UntrustedFileLines) {
+TEST(Paralivo, UntrustedFileLinesAreReadByTheUsualRules) {
     const char* path = "t2_paralivo_bad.txt";
     std::string longvalue(40000, '7');
     std::string bytes = std::string("=\r\n\r\n===\r\nno equals\r\n\x01\xfe=\x80\r\n  k=") + longvalue + "\n k2 =v";

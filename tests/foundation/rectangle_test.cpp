@@ -16,13 +16,16 @@ void expectrect(const ybrectan& r, short x1, short y1, short x2, short y2) {
 
 }  // namespace
 
-TEST(Rectangle, ConstructionAndGlobals) {
+TEST(Rectangle, ANewRectangleHasZeroCornersAndOrdersOnlyForAPositiveArgument) {
     ybrectan a(1), b(0), c(-3), d(7);
     expectrect(a, 0, 0, 0, 0);
     EXPECT_EQ(a.autoorder, 1);
     EXPECT_EQ(b.autoorder, 0);
     EXPECT_EQ(c.autoorder, 0);
     EXPECT_EQ(d.autoorder, 1);
+}
+
+TEST(Rectangle, TheGridFrameAndTheFixedSquareOrderTheirCorners) {
     EXPECT_EQ(_blokadre.autoorder, 1);
     EXPECT_EQ(_blokselmm.autoorder, 1);
 }
@@ -39,7 +42,10 @@ TEST(Rectangle, SettersOrderOnlyWhenAsked) {
     expectrect(o, -5, 6, 5, 9);
     p.setxwid(5, 6, -10, -3);
     expectrect(p, 5, 6, -5, 3);
-    // Single corners never reorder.
+}
+
+TEST(Rectangle, SingleCornersNeverReorder) {
+    ybrectan o(1);
     o.setxyaxyb(0, 0, 10, 10);
     o.setxa(30);
     expectrect(o, 30, 0, 10, 10);
@@ -47,11 +53,19 @@ TEST(Rectangle, SettersOrderOnlyWhenAsked) {
     o.setya(8);
     o.setxb(2);
     expectrect(o, 30, 8, 2, -4);
+}
+
+TEST(Rectangle, ShiftMovesBothCornersWithoutReordering) {
+    ybrectan o(1);
+    o.setxa(30);
+    o.setya(8);
+    o.setxb(2);
+    o.setyb(-4);
     o.shift(-30, 4);
     expectrect(o, 0, 12, -28, 0);
 }
 
-TEST(Rectangle, Squares) {
+TEST(Rectangle, ASquareIsCentredOnTheOriginWithHalfItsSideTruncated) {
     struct {
         short s, h;
     } cases[] = {{40, 20}, {5, 2}, {1, 0}, {0, 0}, {-5, -2}};
@@ -62,7 +76,7 @@ TEST(Rectangle, Squares) {
     }
 }
 
-TEST(Angle, RightAnglesAreExact) {
+TEST(Angle, OnlyAnglesCloseToARightAngleTakeTheShortcut) {
     struct {
         float deg;
         short value;
@@ -82,6 +96,9 @@ TEST(Angle, RightAnglesAreExact) {
         EXPECT_EQ(a.rightangle, 0) << d;
         EXPECT_EQ(a.rightvalue, 0) << d;
     }
+}
+
+TEST(Angle, RightAnglesAreExact) {
     // Exact quarter turns of a point far from the origin.
     struct {
         float deg, x, y;
@@ -93,6 +110,9 @@ TEST(Angle, RightAnglesAreExact) {
         EXPECT_EQ(a.getxf(), t.x) << t.deg;
         EXPECT_EQ(a.getyf(), t.y) << t.deg;
     }
+}
+
+TEST(Angle, AQuarterTurnGivenInDegreesOrWithAFullTurnMoreOrInTenthsTurnsAlike) {
     sysangle a;
     a.setxy(10, 3);
     a.setadeg(90);
@@ -126,24 +146,38 @@ TEST(Angle, GeneralAnglesTruncateTowardZero) {
         EXPECT_FLOAT_EQ(a.getxf(), (float)(k.x * std::cos(r) - k.y * std::sin(r)));
         EXPECT_FLOAT_EQ(a.getyf(), (float)(k.y * std::cos(r) + k.x * std::sin(r)));
     }
-    // Far outside the 16-bit range the integer results stay at its ends.
+}
+
+TEST(Angle, IntegerResultsFarOutsideTheSixteenBitRangeStayAtItsEnds) {
     sysangle b;
     b.setxy(1e6f, -1e6f);
     EXPECT_EQ(b.getx(), 32767);
     EXPECT_EQ(b.gety(), -32768);
 }
 
-TEST(Angle, ClearAndRadians) {
+TEST(Angle, AFreshAngleLeavesThePointAsItIs) {
     sysangle a;
     a.setxy(5, 7);
     EXPECT_EQ(a.getx(), 5);
     EXPECT_EQ(a.gety(), 7);
+}
+
+TEST(Angle, RadiansTurnOffTheRightAngleShortcutAndKeepTheDegrees) {
+    sysangle a;
+    a.setxy(5, 7);
     a.setadeg(90);
     a.setarad(0.5f);
     EXPECT_EQ(a.rightangle, 0);
     EXPECT_EQ(a.degrees, 90);
     EXPECT_EQ(a.getx(), (short)std::trunc(5 * std::cos(0.5) - 7 * std::sin(0.5)));
     EXPECT_EQ(a.gety(), (short)std::trunc(7 * std::cos(0.5) + 5 * std::sin(0.5)));
+}
+
+TEST(Angle, ClearForgetsTheAngleAndKeepsThePoint) {
+    sysangle a;
+    a.setxy(5, 7);
+    a.setadeg(90);
+    a.setarad(0.5f);
     a.clear();
     EXPECT_EQ(a.degrees, 0);
     EXPECT_EQ(a.radians, 0);

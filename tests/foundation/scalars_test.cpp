@@ -43,6 +43,16 @@ void subtractref(int a, int b, long long* rest, long long* quot)
     *quot = q;
 }
 
+// Sets the clock texts to a day of the year 2001.
+void setclockyear2001()
+{
+    struct tm lt = {};
+    lt.tm_year = 101;
+    lt.tm_mon = 5;
+    lt.tm_mday = 1;
+    recupheuretm(&lt);
+}
+
 } // namespace
 
 TEST(Scalars, RingTextsFollowOneAnother)
@@ -89,7 +99,7 @@ TEST(Scalars, RingRestartRule)
     EXPECT_STREQ(prev, "1000016");   // the tail text survives the restart that skipped the rest
 }
 
-TEST(Scalars, RingReservationByHand)
+TEST(Scalars, AReservationByHandAdvancesTheRingByTheTextWritten)
 {
     ringat(20);
     char* p = ptglobazecrit(10);
@@ -98,10 +108,12 @@ TEST(Scalars, RingReservationByHand)
     EXPECT_EQ(ptglobazosuivante(p), p);
     EXPECT_EQ(_zonused, 24);
     EXPECT_EQ(_ptreste, _globazonint + 24);
+}
 
-    // A text left without its NUL is closed at the last byte of the area.
+TEST(Scalars, ATextLeftWithoutItsNulIsClosedAtTheLastByteOfTheRing)
+{
     ringat(140);
-    p = ptglobazecrit(5);
+    char* p = ptglobazecrit(5);
     ASSERT_EQ(p, _globazonint + 140);
     memset(p, 'x', 10);
     ptglobazosuivante(p);
@@ -110,20 +122,22 @@ TEST(Scalars, RingReservationByHand)
     EXPECT_EQ(vi(1), _globazonint);   // nothing fits behind a full area
 }
 
-TEST(Scalars, RingWideTextsStayInside)
+TEST(Scalars, AWideTextNearTheEndRestartsTheRingInsteadOfRunningPastIt)
 {
     char expect[64];
     snprintf(expect, sizeof expect, "%f", (double)3e38f);
     ASSERT_GT(strlen(expect), 40u);
-
-    // Near the end of the area a wide text restarts the ring instead of running past it.
     ringat(128);
     char* big = vflo(3e38f);
     EXPECT_TRUE(inring(big));
     EXPECT_STREQ(big, expect);
     EXPECT_LE(_zonused, 150);
+}
 
-    // A wide text does not overwrite the text before it, and the next text lands behind it.
+TEST(Scalars, AWideTextLeavesTheTextBeforeItAndTheNextTextLandsBehindIt)
+{
+    char expect[64];
+    snprintf(expect, sizeof expect, "%f", (double)3e38f);
     ringat(0);
     char* before = vi(123);
     char* wide = vflo(-3e38f);
@@ -132,8 +146,10 @@ TEST(Scalars, RingWideTextsStayInside)
     EXPECT_EQ(wide[0], '-');
     EXPECT_STREQ(wide + 1, expect);
     EXPECT_EQ(after, wide + strlen(wide) + 1);
+}
 
-    // Widths beyond the ring are cut to what the ring can hold, keeping the last digits.
+TEST(Scalars, WidthsBeyondTheRingAreCutToItKeepingTheLastDigits)
+{
     ringat(70);
     char* w = vi(5, 300);
     EXPECT_TRUE(inring(w));
@@ -143,37 +159,57 @@ TEST(Scalars, RingWideTextsStayInside)
     char* n = vi(42, 20);
     EXPECT_TRUE(inring(n));
     EXPECT_STREQ(n, "00000000000000000042");
+}
+
+TEST(Scalars, AnInfiniteFloatReadsInf)
+{
     EXPECT_STREQ(vflo(std::numeric_limits<float>::infinity()), "inf");
 }
 
-TEST(Scalars, NumberTexts)
+TEST(Scalars, APaddedNumberTextIsCutToItsLastWDigits)
 {
     struct { int n; short w; const char* text; } padded[] = {
         {7, 3, "007"}, {12345, 3, "345"}, {5, 0, ""}, {0, 1, "0"}, {2026, 4, "2026"},
         {9, 11, "00000000009"}, {-5, 3, "0-5"}, {INT_MAX, 11, "02147483647"},
     };
     for (auto& c : padded) EXPECT_STREQ(vi(c.n, c.w), c.text) << c.n << " " << c.w;
+}
 
+TEST(Scalars, IntAndFloatTextsTakeTheirPrintfForms)
+{
     EXPECT_STREQ(vi(0), "0");
     EXPECT_STREQ(vi(INT_MIN), "-2147483648");
     EXPECT_STREQ(vflo(0.0f), "0.000000");
     EXPECT_STREQ(vflo(-2.5f), "-2.500000");
     EXPECT_STREQ(vflo(12345.25f), "12345.250000");
+}
 
+TEST(Scalars, LongTextsCoverTheWholeSignedRange)
+{
     EXPECT_STREQ(vilong(0), "0");
     EXPECT_STREQ(vilong(-1), "-1");
     EXPECT_STREQ(vilong(1234567890123LL), "1234567890123");
     EXPECT_STREQ(vilong(LLONG_MAX), "9223372036854775807");
     EXPECT_STREQ(vilong(LLONG_MIN), "-9223372036854775808");
+}
 
+TEST(Scalars, ThePluralEndingIsAnSFromTwoOn)
+{
     EXPECT_STREQ(xnombreux(1), "");
     EXPECT_STREQ(xnombreux(0), "");
     EXPECT_STREQ(xnombreux(2), "s");
     EXPECT_STREQ(xnombreux(-3), "");
+}
+
+TEST(Scalars, VicaraGivesTheCharacterOfACodeAndNothingForZero)
+{
     EXPECT_STREQ(vicara(65), "A");
     EXPECT_STREQ(vicara(0), "");
     EXPECT_STREQ(vicara(-23), "\xE9");
+}
 
+TEST(Scalars, VouinonIsUpperCasedOrCutToOneLetterOnRequest)
+{
     EXPECT_STREQ(vouinon(3), "oui");
     EXPECT_STREQ(vouinon(0, "U1"), "N");
     EXPECT_STREQ(vouinon(3, "u"), "OUI");
@@ -181,7 +217,27 @@ TEST(Scalars, NumberTexts)
     EXPECT_STREQ(vouinon(0, ""), "non");
 }
 
-TEST(Scalars, LogicalTests)
+// A number text read whole or refused whole: never wrapped into the int range.
+TEST(Scalars, NumberTextsReadWithinTheIntRange)
+{
+    struct { const char* text; byte ok; int value; } cases[] = {
+        {"12", 1, 12}, {" 12 ,7", 1, 12}, {"12abc", 1, 12}, {"abc", 1, 0}, {"", 1, 0}, {"-", 1, 0},
+        {"- 12", 1, -12}, {"--5", 1, 5}, {"+5", 1, 0}, {"3.3", 1, 3},
+        {"2147483647", 1, 2147483647}, {"-2147483648", 1, INT_MIN}, {"0000000000002147483647", 1, 2147483647},
+        {"2147483648", 0, 0}, {"-2147483649", 0, 0}, {"4294967301", 0, 0}, {"4294967296", 0, 0},
+        {"99999999999999999999999", 0, 0}, {"--2147483648", 0, 0},
+    };
+    for (auto& c : cases) {
+        int v = 77;
+        EXPECT_EQ(entierlu(c.text, &v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    int v = 77;
+    EXPECT_EQ(entierlu(nullptr, &v), 1);
+    EXPECT_EQ(v, 0);
+}
+
+TEST(Scalars, ZeroTestsHoldForZeroAloneInEveryForm)
 {
     EXPECT_EQ(azero(0), 1);
     EXPECT_EQ(azero((short)-1), 0);
@@ -191,33 +247,60 @@ TEST(Scalars, LogicalTests)
     EXPECT_EQ(non(5), 0);
     EXPECT_EQ(nonzero(INT_MIN), 1);
     EXPECT_EQ(nonzero((short)0), 0);
+}
+
+TEST(Scalars, EqualityTestsCompareBothValuesWithTheirSigns)
+{
     EXPECT_EQ(shortegaux(3, 3), 1);
     EXPECT_EQ(integaux(3, -3), 0);
+}
+
+TEST(Scalars, ParityIgnoresTheSignOverTheWholeRange)
+{
     EXPECT_EQ(estpair(-4), 1);
     EXPECT_EQ(estimpair(-3), 1);
     EXPECT_EQ(estpair(INT_MIN), 1);
     EXPECT_EQ(estimpair(INT_MAX), 1);
     EXPECT_EQ(estpair(0), 1);
+}
+
+TEST(Scalars, DansinterHoldsWithinEitherIntervalBoundsIncluded)
+{
     EXPECT_EQ(dansinter(5, 5, 9), 1);
     EXPECT_EQ(dansinter(10, 5, 9), 0);
     EXPECT_EQ(dansinter(20, 1, 3, 15, 20), 1);
     EXPECT_EQ(dansinter(7, 1, 3, 15, 20), 0);
+}
+
+TEST(Scalars, ValautreGivesTheOtherValueOfThePairAndTheFirstForAStranger)
+{
     EXPECT_EQ(valautre(4, 4, 9), 9);
     EXPECT_EQ(valautre(9, 4, 9), 4);
     EXPECT_EQ(valautre(1, 4, 9), 4);
 }
 
-TEST(Scalars, MinMaxDistanceClamp)
+TEST(Scalars, MaxAndMinTakeTheLargestAndTheSmallestOfTwoOrThree)
 {
     EXPECT_EQ(maxint(3, -7), 3);
     EXPECT_EQ(maxint(3, 9, -1), 9);
     EXPECT_EQ(minint(3, -7), -7);
     EXPECT_EQ(minint(3, 9, -1), -1);
+}
+
+TEST(Scalars, PseudodistanceAddsTheDistancesAlongBothAxes)
+{
     EXPECT_EQ(pseudodistance(1, 2, 4, -2), 7);
+}
+
+TEST(Scalars, BndslimRaisesToTheLowBoundThenLowersToTheHighOne)
+{
     EXPECT_EQ(bndslim(5, 10, 0), 0);
     EXPECT_EQ(bndslim(-5, 0, 10), 0);
     EXPECT_EQ(bndslim(50, 0, 10), 10);
+}
 
+TEST(Scalars, BndsrotWrapsCyclicallyOverTheWholeIntRange)
+{
     // Cyclic wrapping against the step-by-step definition, in 64 bits.
     struct { int x, lo, hi; } rot[] = {
         {370, 0, 359}, {-1, 0, 359}, {720, 0, 359}, {5, 1, 6}, {0, 1, 6}, {-13, 1, 6}, {7, 7, 7},
@@ -266,7 +349,7 @@ TEST(Scalars, ModuloAndDivisionOverTheFullRange)
     }
 }
 
-TEST(Scalars, RandomDrawsStayInRangeAndSeedOnce)
+TEST(Scalars, RandomDrawsStayInRange)
 {
     for (int i = 0; i < 500; i++) {
         int r = ybrandom(-3, 4);
@@ -277,7 +360,10 @@ TEST(Scalars, RandomDrawsStayInRangeAndSeedOnce)
     EXPECT_EQ(ybrandom(5, 2), 5);
     int big = ybrandom(INT_MIN, INT_MAX);
     EXPECT_GE(big, INT_MIN);
+}
 
+TEST(Scalars, TheGeneratorIsSeededOncePerRun)
+{
     randominit();
     srand(42);
     int a = rand();
@@ -287,21 +373,29 @@ TEST(Scalars, RandomDrawsStayInRangeAndSeedOnce)
     EXPECT_EQ(rand(), a);
 }
 
-TEST(Scalars, FloatsToPixelsAndRadians)
+TEST(Scalars, FloatsRoundToPixelsHalfAwayFromZeroWithinSixteenBits)
 {
     struct { float x; short p; } cases[] = {
         {2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49999997f, 0}, {1.4f, 1}, {-1.6f, -2},
         {32767.4f, 32767}, {-32767.4f, -32767}, {1e9f, 32767}, {-1e9f, -32767},
     };
     for (auto& c : cases) EXPECT_EQ(floatopix(c.x), c.p) << c.x;
+}
+
+TEST(Scalars, DegreesTurnIntoRadians)
+{
     EXPECT_FLOAT_EQ(radeg(180.0f), 3.14159265f);
     EXPECT_FLOAT_EQ(radeg(-90.0f), -1.5707963f);
+}
+
+TEST(Scalars, NbchiffrintCountsTheCharactersOfTheDecimalTextWithItsSign)
+{
     EXPECT_EQ(nbchiffrint(0), 1);
     EXPECT_EQ(nbchiffrint(-12), 3);
     EXPECT_EQ(nbchiffrint(INT_MIN), 11);
 }
 
-TEST(Scalars, Swaps)
+TEST(Scalars, ValueSwapsExchangeTheTwoValues)
 {
     long la = 1, lb = 2;
     int ia = 3, ib = 4;
@@ -315,12 +409,21 @@ TEST(Scalars, Swaps)
     EXPECT_EQ(ib, 3);
     EXPECT_EQ(sa, 6);
     EXPECT_EQ(cb, 'x');
+}
 
+TEST(Scalars, SwapstringExchangesTextsOfDifferentLengths)
+{
     char a[10] = "abc";
     char b[10] = "wxyz12";
     swapstring(a, b);
     EXPECT_STREQ(a, "wxyz12");
     EXPECT_STREQ(b, "abc");
+}
+
+TEST(Scalars, SwapzocharExchangesNBytesAndNothingForNone)
+{
+    char a[10] = "wxyz12";
+    char b[10] = "abc";
     swapzochar(a, b, 2);
     EXPECT_STREQ(a, "abyz12");
     EXPECT_STREQ(b, "wxc");
@@ -329,7 +432,7 @@ TEST(Scalars, Swaps)
     EXPECT_STREQ(a, "abyz12");
 }
 
-TEST(Scalars, PointArrays)
+TEST(Scalars, TranslapointShiftsEveryPointEvenInPlace)
 {
     ybpoint pts[3] = {{1, 2}, {-3, 4}, {5, -6}};
     ybpoint out[3];
@@ -340,13 +443,19 @@ TEST(Scalars, PointArrays)
     EXPECT_EQ(pts[0].x, 0);
     EXPECT_EQ(pts[1].y, 5);
     EXPECT_EQ(pts[2].x, 5);
+}
+
+TEST(Scalars, InverticalMirrorsThePointsInTheXAxis)
+{
+    ybpoint pts[3] = {{0, 3}, {-4, 5}, {5, -6}};
+    ybpoint out[3];
     invertical(pts, out, 3);
     EXPECT_EQ(out[0].y, -3);
     EXPECT_EQ(out[2].y, 6);
     EXPECT_EQ(out[2].x, 5);
 }
 
-TEST(Scalars, HexadecimalAndFormats)
+TEST(Scalars, AHexadecimalTextHasExactlyItsWidthOrTheShortestForm)
 {
     struct { short w; int n; const char* text; } hex[] = {
         {0, 255, "FF"}, {4, 255, "00FF"}, {1, 255, "F"}, {0, 0, "0"}, {0, INT_MAX, "7FFFFFFF"},
@@ -357,16 +466,26 @@ TEST(Scalars, HexadecimalAndFormats)
         EXPECT_EQ(strhexa(out, c.w, c.n), (short)strlen(c.text));
         EXPECT_STREQ(out, c.text) << c.w << " " << c.n;
     }
+}
+
+TEST(Scalars, StrhexacatAppendsTheHexadecimalText)
+{
     char buf[20] = "x=";
     EXPECT_EQ(strhexacat(buf, 2, 10), 2);
     EXPECT_STREQ(buf, "x=0A");
+}
 
+TEST(Scalars, ChifformatPadsToTheCharactersOfTheNumberWithItsSign)
+{
     char fmt[8];
     chifformat(fmt, 345);
     EXPECT_STREQ(fmt, "%03d");
     chifformat(fmt, -12);
     EXPECT_STREQ(fmt, "%03d");
+}
 
+TEST(Scalars, Ecrita4mjWritesAnEightDigitDate)
+{
     char d[9];
     ecrita4mj(d, 2019, 12, 5);
     EXPECT_STREQ(d, "20191205");
@@ -374,7 +493,7 @@ TEST(Scalars, HexadecimalAndFormats)
     EXPECT_STREQ(d, "00070102");
 }
 
-TEST(Scalars, DatesFromCalendarTimes)
+TEST(Scalars, ACalendarTimeSplitsIntoItsUtcDateAndTime)
 {
     int y, mo, d, h, mi, s, wd, yd;
     ASSERT_EQ(long2date(0, 0, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
@@ -390,10 +509,18 @@ TEST(Scalars, DatesFromCalendarTimes)
     ASSERT_EQ(long2date(0, 951782400 + 86399, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
     EXPECT_EQ(mo * 100 + d, 229);   // 29 February 2000, 23:59:59
     EXPECT_EQ(yd, 60);
+}
+
+TEST(Scalars, ACalendarTimeSplitsInLocalTimeAndAnotherModeGivesZeros)
+{
+    int y, mo, d, h, mi, s, wd, yd;
     EXPECT_EQ(long2date(1, 86400 * 400, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 1);
     EXPECT_EQ(long2date(2, 0, &y, &mo, &d, &h, &mi, &s, &wd, &yd), 0);
     EXPECT_EQ(y + mo + d + h + mi + s + wd + yd, 0);
+}
 
+TEST(Scalars, DatefromlongGivesTheDateDashTimeTextOrNothing)
+{
     char out[16];
     datefromlong(out, 0, 0);
     EXPECT_STREQ(out, "19700101-000000");
@@ -406,7 +533,7 @@ TEST(Scalars, DatesFromCalendarTimes)
     EXPECT_TRUE(strcmp(out, "19691231-235959") == 0 || out[0] == 0) << out;
 }
 
-TEST(Scalars, DateTextsAndClock)
+TEST(Scalars, DateTextsSpellTheMonthInMode3AndGiveItsNumberOtherwise)
 {
     struct { short mode; const char* date; const char* text; } dates[] = {
         {3, "20191225", "25-DEC-2019"}, {1, "20191225", "25-12-2019"}, {3, "20260105", "05-JAN-2026"},
@@ -418,7 +545,10 @@ TEST(Scalars, DateTextsAndClock)
         newdataffi(out, c.mode, c.date);
         EXPECT_STREQ(out, c.text) << c.date;
     }
+}
 
+TEST(Scalars, TheClockTextsAndTheStartUpDateComeFromTheLocalTime)
+{
     struct tm lt = {};
     lt.tm_year = 126;
     lt.tm_mon = 11;
@@ -433,7 +563,10 @@ TEST(Scalars, DateTextsAndClock)
     char c[20];
     consodate(c);
     EXPECT_STREQ(c, "17-DEC-2026 - 11h08");
+}
 
+TEST(Scalars, TheRealClockGivesDigitsOnly)
+{
     recupheure();   // the real clock: digits only, in range
     EXPECT_EQ(strlen(_sysjour), 8u);
     EXPECT_EQ(strspn(_sysjour, "0123456789"), 8u);
@@ -441,7 +574,7 @@ TEST(Scalars, DateTextsAndClock)
     EXPECT_EQ(strncmp(_sysheure, _sysheurmi, 4), 0);
 }
 
-TEST(Scalars, Expansions)
+TEST(Scalars, ExpansenumMakesOneTextPerNumberInPlaceOfTheMarker)
 {
     lichavo list;
     list.padd("old");
@@ -451,18 +584,29 @@ TEST(Scalars, Expansions)
     EXPECT_STREQ(list.adr(3), "f10-10.txt");
     EXPECT_EQ(expansenum(list, "a<n>", "<n>", 9, 10, 0), 1);
     EXPECT_STREQ(list.adr(2), "a10");
+}
+
+TEST(Scalars, ExpansenumWithoutTheExactMarkerOrARangeGivesNothing)
+{
+    lichavo list;
+    list.padd("old");
     EXPECT_EQ(expansenum(list, "a<N>", "<n>", 1, 3, 0), 0);   // the marker is looked for exactly
     EXPECT_EQ(list.effectif(), 0);
     EXPECT_EQ(expansenum(list, "a<n>", "<n>", 3, 1, 0), 0);
     EXPECT_EQ(expansenum(list, "a<n>", "", 1, 3, 0), 0);
+}
+
+TEST(Scalars, ExpansenumReachesTheTopOfTheIntRange)
+{
+    lichavo list;
     EXPECT_EQ(expansenum(list, "<n>", "<n>", INT_MAX - 1, INT_MAX, 0), 1);
     EXPECT_EQ(list.effectif(), 2);
+}
 
-    struct tm lt = {};
-    lt.tm_year = 101;
-    lt.tm_mon = 5;
-    lt.tm_mday = 1;
-    recupheuretm(&lt);   // current year 2001
+TEST(Scalars, ExpansanneeTakesItsYearsFromTheOptionsAndTheCurrentYear)
+{
+    lichavo list;
+    setclockyear2001();
     EXPECT_EQ(expansannee(list, "log<annee>.txt", "fin=2003,deb=2001"), 1);
     ASSERT_EQ(list.effectif(), 3);
     EXPECT_STREQ(list.adr(1), "log2001.txt");
@@ -472,6 +616,13 @@ TEST(Scalars, Expansions)
     EXPECT_STREQ(list.adr(2), "2002");
     EXPECT_EQ(expansannee(list, "<annee>", "from=1999"), 1);
     EXPECT_EQ(list.effectif(), 3);
+}
+
+TEST(Scalars, ExpansanneeWithoutAnOptionOrAMarkerGivesNothing)
+{
+    lichavo list;
+    setclockyear2001();
+    list.padd("old");
     EXPECT_EQ(expansannee(list, "log<annee>", ""), 0);
     EXPECT_EQ(list.effectif(), 0);
     EXPECT_EQ(expansannee(list, "log<annee>", "x=1"), 0);

@@ -47,20 +47,30 @@ TEST(Shortcontainers, PileshortLargerStepNeverShrinksBelowOneStep) {
     EXPECT_EQ(s.step, 4);
 }
 
-TEST(Shortcontainers, PileshortStepClampAndFrontOperations) {
+TEST(Shortcontainers, PileshortStepBelowOneIsOne) {
     pileshort zero(0), negative(-3);
     EXPECT_EQ(zero.step, 1);
     EXPECT_EQ(negative.step, 1);
+}
 
+TEST(Shortcontainers, PileshortValdefinReadsTheLastValueAndZeroWhenEmpty) {
     pileshort s;
     EXPECT_EQ(s.valdefin(), 0);
+    s.pushfin(1);
+    s.pushfin(2);
+    s.pushdeb(7);
+    s.pushdeb(8);
+    EXPECT_EQ(s.valdefin(), 2);
+}
+
+TEST(Shortcontainers, PileshortFrontOperationsMoveTheOtherValuesAlong) {
+    pileshort s;
     s.pushfin(1);
     s.pushfin(2);
     s.pushdeb(7);
     EXPECT_EQ(stackvalues(s), (std::vector<short>{7, 1, 2}));
     s.pushdeb(8);  // front insert without growth after a shrink-free state
     EXPECT_EQ(stackvalues(s), (std::vector<short>{8, 7, 1, 2}));
-    EXPECT_EQ(s.valdefin(), 2);
     EXPECT_EQ(s.popdeb(), 8);
     EXPECT_EQ(stackvalues(s), (std::vector<short>{7, 1, 2}));
 }
@@ -78,11 +88,13 @@ TEST(Shortcontainers, PileshortPopOnEmptyGivesZero) {
     EXPECT_EQ(s.top, 0);
 }
 
-TEST(Shortcontainers, PileshortClearAndCopy) {
+TEST(Shortcontainers, PileshortClearWithoutStorageKeepsTheStep) {
     pileshort never(5);
     never.clear();
     EXPECT_EQ(never.step, 5);  // no storage yet: the step stays
+}
 
+TEST(Shortcontainers, PileshortCopyHoldsTheValuesInAnArrayOfItsOwn) {
     pileshort s(3);
     s.pushfin(4);
     s.pushfin(5);
@@ -93,13 +105,20 @@ TEST(Shortcontainers, PileshortClearAndCopy) {
     EXPECT_EQ(c.step, 3);
     EXPECT_NE(c.items, s.items);
     s.clear();
-    EXPECT_EQ(s.step, 1);
-    EXPECT_EQ(s.top, 0);
-    EXPECT_EQ(s.items, nullptr);
     EXPECT_EQ(stackvalues(c), (std::vector<short>{4, 5}));
 }
 
-TEST(Shortcontainers, ViewIndexRange) {
+TEST(Shortcontainers, PileshortClearFreesTheArrayAndPutsTheStepBackToOne) {
+    pileshort s(3);
+    s.pushfin(4);
+    s.pushfin(5);
+    s.clear();
+    EXPECT_EQ(s.step, 1);
+    EXPECT_EQ(s.top, 0);
+    EXPECT_EQ(s.items, nullptr);
+}
+
+TEST(Shortcontainers, AViewReadsAndWritesOnlyInsideItsIndexRange) {
     short a[3] = {4, 5, 6};
     shortabunedim v;
     v.setontab(1, 3, a);
@@ -113,21 +132,36 @@ TEST(Shortcontainers, ViewIndexRange) {
     v.setval(0, 99);
     v.setval(4, 99);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{4, 5, 6}));
+}
+
+TEST(Shortcontainers, SupprimexiRemovesOneIndexAndZeroesTheLastElement) {
+    short a[3] = {4, 5, 6};
+    shortabunedim v;
+    v.setontab(1, 3, a);
     v.supprimexi(2);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{4, 6, 0}));
+}
 
+TEST(Shortcontainers, AZeroBasedViewGivesIndexZeroForAMatchInTheFirstElement) {
     short b[3] = {4, 5, 6};
+    shortabunedim v;
     v.setontab(3, b);
     EXPECT_EQ(v.lo, 0);
     EXPECT_EQ(v.rangxi(4), 0);  // first element of a 0-based view
     EXPECT_EQ(v.rangxi(5), 1);
+}
+
+TEST(Shortcontainers, SupprimunevalRemovesTheFirstMatchOrNothingAndSaysWhich) {
+    short b[3] = {4, 5, 6};
+    shortabunedim v;
+    v.setontab(3, b);
     EXPECT_EQ(v.supprimuneval(9), 0);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{4, 5, 6}));
     EXPECT_EQ(v.supprimuneval(4), 1);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{5, 6, 0}));
 }
 
-TEST(Shortcontainers, ViewFillingAndCounting) {
+TEST(Shortcontainers, AddFillsTheFirstZeroAndAddoneStopsAtTheValueWhenItComesFirst) {
     struct Case {
         std::vector<short> start;
         short value;
@@ -149,7 +183,9 @@ TEST(Shortcontainers, ViewFillingAndCounting) {
         EXPECT_EQ(x, c.afteradd);
         EXPECT_EQ(y, c.afteraddone);
     }
+}
 
+TEST(Shortcontainers, AViewCountsAValueAndTheNonZeroElements) {
     short a[5] = {2, 0, 2, 9, 0};
     shortabunedim v;
     v.setontab(5, a);
@@ -159,30 +195,63 @@ TEST(Shortcontainers, ViewFillingAndCounting) {
     EXPECT_EQ(v.existe(8), 0);
 }
 
-TEST(Shortcontainers, ViewReorderings) {
+TEST(Shortcontainers, ZerofinPacksTheNonZeroValuesToTheFrontInTheirOrder) {
     short a[4] = {0, 3, 0, 2};
     shortabunedim v;
     v.setontab(4, a);
     v.zerofin();
     EXPECT_EQ(viewvalues(v), (std::vector<short>{3, 2, 0, 0}));
+}
+
+TEST(Shortcontainers, SupprimetoutevalRemovesEveryCopyOfTheValue) {
+    short a[4] = {3, 2, 0, 0};
+    shortabunedim v;
+    v.setontab(4, a);
     v.supprimetouteval(3);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{2, 0, 0, 0}));
+}
 
+TEST(Shortcontainers, TribuSortsAscendingAsSignedValuesAndInverserReverses) {
     short b[7] = {5, -2, 9, 5, 0, -7, 1};
+    shortabunedim v;
     v.setontab(7, b);
     v.tribu();
     EXPECT_EQ(viewvalues(v), (std::vector<short>{-7, -2, 0, 1, 5, 5, 9}));
     v.inverser();
     EXPECT_EQ(viewvalues(v), (std::vector<short>{9, 5, 5, 1, 0, -2, -7}));
+}
+
+TEST(Shortcontainers, CroissantCountsUpFromItsStart) {
+    short b[7] = {9, 5, 5, 1, 0, -2, -7};
+    shortabunedim v;
+    v.setontab(7, b);
     v.croissant(10);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(Shortcontainers, ValaudebutMovesAPresentValueToTheFrontAndNothingElse) {
+    short b[7] = {10, 11, 12, 13, 14, 15, 16};
+    shortabunedim v;
+    v.setontab(7, b);
     EXPECT_EQ(v.valaudebut(14), 1);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{14, 10, 11, 12, 13, 15, 16}));
     EXPECT_EQ(v.valaudebut(99), 0);
+}
+
+TEST(Shortcontainers, AsAQueuePopTakesTheFirstValueAndPushPutsOneInFront) {
+    short b[7] = {14, 10, 11, 12, 13, 15, 16};
+    shortabunedim v;
+    v.setontab(7, b);
     EXPECT_EQ(v.pop(), 14);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{10, 11, 12, 13, 15, 16, 0}));
     v.push(1);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{1, 10, 11, 12, 13, 15, 16}));
+}
+
+TEST(Shortcontainers, CopyingFillingAndZeroingCoverTheWholeView) {
+    short b[7] = {1, 10, 11, 12, 13, 15, 16};
+    shortabunedim v;
+    v.setontab(7, b);
     const short src[7] = {7, 6, 5, 4, 3, 2, 1};
     v.copierdepuis(src);
     EXPECT_EQ(viewvalues(v), (std::vector<short>{7, 6, 5, 4, 3, 2, 1}));
@@ -193,7 +262,7 @@ TEST(Shortcontainers, ViewReorderings) {
     EXPECT_EQ(viewvalues(v), (std::vector<short>{0, 0, 0}));
 }
 
-TEST(Shortcontainers, ViewLister) {
+TEST(Shortcontainers, ListerWritesEachValueFollowedByACommaAndNothingForAnEmptyView) {
     short a[3] = {12, -3, 0};
     shortabunedim v;
     v.setontab(3, a);
@@ -231,7 +300,7 @@ TEST(Shortcontainers, ShufflesKeepTheValues) {
 
 // The shuffles' draws: two elements are exchanged by melanger only when a second draw is non-zero,
 // which ybrandom(0, 1) never gives; the thorough shuffle mixes every size.
-TEST(Shortcontainers, ShuffleReach) {
+TEST(Shortcontainers, MelangerLeavesTwoElementsInPlace) {
     std::srand(7);
     short two[2] = {1, 2};
     shortabunedim v;
@@ -239,7 +308,10 @@ TEST(Shortcontainers, ShuffleReach) {
     for (int k = 0; k < 50; k++) v.melanger();
     EXPECT_EQ(two[0], 1);
     EXPECT_EQ(two[1], 2);
+}
 
+TEST(Shortcontainers, MelangeraoutMovesTheFirstElementOfEverySizeOften) {
+    std::srand(7);
     for (int n = 2; n <= 8; n++) {
         int firstmoved = 0;
         for (int round = 0; round < 200; round++) {
@@ -254,10 +326,14 @@ TEST(Shortcontainers, ShuffleReach) {
     }
 }
 
-TEST(Shortcontainers, FlagfieldOnBuffer) {
+TEST(Shortcontainers, AFlagfieldCountsItsBitsFromOne) {
     flagfield f(6);
     EXPECT_EQ(f.base, 1);
     EXPECT_EQ(f.last, 6);
+}
+
+TEST(Shortcontainers, FlagfieldBitsOnABufferAreSetReadCountedListedAndCleared) {
+    flagfield f(6);
     byte buf[1] = {0};
     f.seton(1, buf);
     f.seton(3, buf);
@@ -275,7 +351,11 @@ TEST(Shortcontainers, FlagfieldOnBuffer) {
     list = f.xliste(buf);
     EXPECT_STREQ(list, "");
     delete[] list;
+}
 
+TEST(Shortcontainers, FlagfieldWithBaseZeroPutsBitZeroInTheLowestBitOfTheFirstByte) {
+    flagfield f(6);
+    byte buf[1] = {0};
     f.setbase(0);
     EXPECT_EQ(f.last, 5);
     f.seton(0, buf);
@@ -283,7 +363,9 @@ TEST(Shortcontainers, FlagfieldOnBuffer) {
     EXPECT_EQ(f.byteindex, 0);
     EXPECT_EQ(f.mask, 1);
     EXPECT_EQ(f.invmask, 254);
+}
 
+TEST(Shortcontainers, AFlagfieldHoldsOneToAThousandBits) {
     flagfield big(2000);
     EXPECT_EQ(big.nbits, 1000);
     EXPECT_EQ(big.last, 1000);
@@ -291,7 +373,7 @@ TEST(Shortcontainers, FlagfieldOnBuffer) {
     EXPECT_EQ(tiny.nbits, 1);
 }
 
-TEST(Shortcontainers, FlagfieldBufferBytes) {
+TEST(Shortcontainers, FlagfieldSetallAndClearWriteTheFieldsWholeBytesAndNoMore) {
     flagfield f(12);
     byte buf[3] = {0, 0, 0x5A};
     f.setall(buf);
@@ -299,12 +381,17 @@ TEST(Shortcontainers, FlagfieldBufferBytes) {
     EXPECT_EQ(buf[1], 255);  // spare bits of the last byte included
     EXPECT_EQ(buf[2], 0x5A);
     EXPECT_EQ(f.combien(buf), 12);
-    f.pomasque(9);
-    EXPECT_EQ(f.byteindex, 1);
-    EXPECT_EQ(f.mask, 1);
     f.clear(buf);
     EXPECT_EQ(buf[1], 0);
     EXPECT_EQ(buf[2], 0x5A);
+}
+
+TEST(Shortcontainers, FlagfieldBitsPastEightGoToTheNextByteFromItsLowestBit) {
+    flagfield f(12);
+    byte buf[3] = {0, 0, 0x5A};
+    f.pomasque(9);
+    EXPECT_EQ(f.byteindex, 1);
+    EXPECT_EQ(f.mask, 1);
     f.seton(12, buf);
     EXPECT_EQ(buf[1], 0x08);
 }
@@ -326,7 +413,9 @@ TEST(Shortcontainers, FlagfieldIgnoresBitsOutsideTheField) {
     f.setoff(7, buf);
     f.setoff(0, buf);
     EXPECT_EQ(buf[0], 0xFF);
+}
 
+TEST(Shortcontainers, FlagfieldOwnWordHoldsOnlyTheFirstThirtyTwoBits) {
     flagfield wide(100);
     wide.seton(32);
     wide.seton(33);
@@ -342,7 +431,7 @@ TEST(Shortcontainers, FlagfieldIgnoresBitsOutsideTheField) {
     delete[] list;
 }
 
-TEST(Shortcontainers, FlagfieldNegativeBaseIsZero) {
+TEST(Shortcontainers, FlagfieldBaseBelowOneIsZeroAndAboveOneIsOne) {
     flagfield f(6);
     f.setbase(-4);
     EXPECT_EQ(f.base, 0);
@@ -352,11 +441,19 @@ TEST(Shortcontainers, FlagfieldNegativeBaseIsZero) {
     EXPECT_EQ(f.last, 6);
 }
 
-TEST(Shortcontainers, FlagfieldOwnWord) {
+TEST(Shortcontainers, FlagfieldValongAndCountKeepToTheBitsOfTheField) {
     flagfield f(6);
     f.own = 0xFFFFFFFFu;
     EXPECT_EQ(f.valong(), 63u);
     EXPECT_EQ(f.combien(), 6);
+    f.setall();
+    EXPECT_EQ(f.own, 0xFFu);
+    EXPECT_EQ(f.valong(), 63u);
+}
+
+TEST(Shortcontainers, FlagfieldBitsOfTheOwnWordAreSetListedAndCleared) {
+    flagfield f(6);
+    f.own = 0xFFFFFFFFu;
     f.clear();
     EXPECT_EQ(f.own, 0u);
     f.seton(2);
@@ -368,13 +465,15 @@ TEST(Shortcontainers, FlagfieldOwnWord) {
     f.setoff(2);
     EXPECT_EQ(f.val(2), 0);
     EXPECT_EQ(f.val(5), 1);
-    f.setall();
-    EXPECT_EQ(f.own, 0xFFu);
-    EXPECT_EQ(f.valong(), 63u);
+}
 
+TEST(Shortcontainers, AThirtyTwoBitFlagfieldUsesTheWholeOwnWord) {
     flagfield full(32);
     full.setall();
     EXPECT_EQ(full.valong(), 0xFFFFFFFFu);
     EXPECT_EQ(full.combien(), 32);
+}
+
+TEST(Shortcontainers, TheCellColouringFlagfieldHasSixBits) {
     EXPECT_EQ(_flagada.nbits, 6);
 }

@@ -39,7 +39,7 @@ TEST(Startup, CeprogHoldsAtMost47Characters) {
     EXPECT_STREQ(_ceprog, "");
 }
 
-TEST(Startup, ProgramPathAndCommandLine) {
+TEST(Startup, TheProgramPathIsRecordedWithSlashesAndTheCommandLineWithoutIt) {
     struct Case {
         const char* module;
         const char* line;
@@ -58,13 +58,15 @@ TEST(Startup, ProgramPathAndCommandLine) {
         EXPECT_STREQ(_programmexe.text, c.exe) << c.line;
         EXPECT_STREQ(_licommande.text, c.rest) << c.line;
     }
-    // The quoted path alone leaves a pair of quotes, which names nothing to remove.
+}
+
+TEST(Startup, AQuotedPathAloneLeavesAPairOfQuotesThatNamesNothingToRemove) {
     enregistreprog("C:\\Games\\prog.exe", "\"C:\\Games\\prog.exe\"");
     gstring cible;
     EXPECT_EQ(killexecible(cible, _licommande.text), 0);
 }
 
-TEST(Startup, BuildDateStamps) {
+TEST(Startup, BuildStampsReadAsYearMonthDayAndHourMinuteSecond) {
     struct Case {
         const char* date;
         const char* time;
@@ -87,13 +89,17 @@ TEST(Startup, BuildDateStamps) {
         EXPECT_STREQ(jour, c.jour) << c.date;
         EXPECT_STREQ(heure, c.heure) << c.time;
     }
-    // Oversized stamps stay inside their areas.
+}
+
+TEST(Startup, OversizedBuildStampsStayInsideTheirAreas) {
     char jour[10];
     char heure[8];
     lirecompidate("Jan 1 123456789", "12:34:56:78:90", jour, heure);
     EXPECT_EQ(std::strlen(jour), 8u);
     EXPECT_EQ(std::strlen(heure), 7u);
+}
 
+TEST(Startup, TheBuildDateIsReadOncePerRunAsEightDigits) {
     needcompidate();
     ASSERT_EQ(std::strlen(_compidate), 8u);
     for (int i = 0; i < 8; i++) EXPECT_TRUE(_compidate[i] >= '0' && _compidate[i] <= '9') << _compidate;
@@ -116,7 +122,7 @@ TEST(Startup, StartupChainCountsItsCalls) {
     EXPECT_EQ(_procused.getival("globinitcpplibspdeux"), 2);
 }
 
-TEST(Startup, MessageBoxStyles) {
+TEST(Startup, EachBoxRuleTurnsTheStyleGivenIntoTheOneUsed) {
     struct Case {
         unsigned int (*rule)(unsigned int);
         unsigned int given;
@@ -164,7 +170,10 @@ TEST(Startup, SupprimefisiexisteWaitsOnlyForAnExistingFile) {
     EXPECT_EQ(supprimefisiexiste(path.c_str(), 300, 0, ""), 1);
     EXPECT_GE(millisince(t0), 300);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
+}
 
+TEST(Startup, SupprimefisiexisteRemovesTheFileWipedOrWithoutAWait) {
+    const std::string path = "startup_remove_now.tmp";
     writefile(path, "secret\r\n");
     EXPECT_EQ(supprimefisiexiste(path.c_str(), 0, 1, ""), 1);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
@@ -181,7 +190,7 @@ TEST(Startup, DoshellRunsTheCommandInterpreter) {
     std::remove(path.c_str());
 }
 
-TEST(Startup, ExpectedAndActualNames) {
+TEST(Startup, TheExpectedNameIsTheLastComponentWithExeAdded) {
     const char* const cases[][2] = {
         {"prog", "prog.exe"},          {"prog.exe", "prog.exe"},     {"prog.EXE", "prog.EXE"},
         {"Hexa 1.5", "Hexa 1.5.exe"},  {"dir/sub/prog", "prog.exe"}, {"c:\\x\\prog", "prog.exe"},
@@ -192,6 +201,9 @@ TEST(Startup, ExpectedAndActualNames) {
         nomexeattendu(out, c[0]);
         EXPECT_STREQ(out.text, c[1]) << c[0];
     }
+}
+
+TEST(Startup, TheActualNameIsTheLastComponentAsWritten) {
     gstring actuel;
     nomexeactuel(actuel, "C:/Program Files/Game/PROG.EXE");
     EXPECT_STREQ(actuel.text, "PROG.EXE");
@@ -199,7 +211,7 @@ TEST(Startup, ExpectedAndActualNames) {
     EXPECT_STREQ(actuel.text, "prog (2).exe");
 }
 
-TEST(Startup, KillexeTarget) {
+TEST(Startup, AKillexeLineNamesItsTargetAfterTheKeyInAnyCaseAndWithoutBlanks) {
     struct Case {
         const char* line;
         byte found;
@@ -266,20 +278,29 @@ TEST(Startup, KillexeRemovesOnlyTheProgramsOwnPreviousCopy) {
     };
     for (const Case& c : cases) EXPECT_EQ(killexeadmis(c.cible, "startup_prog.bin", "startup_prog.bin"), c.admis) << c.cible;
 
-    EXPECT_EQ(fichiersegaux("startup_copy.bin", "startup_prog.bin"), 1);
-    EXPECT_EQ(fichiersegaux("c:startup_copy.bin", "startup_prog.bin"), 1);
-    EXPECT_EQ(fichiersegaux("startup_absent.bin", "startup_prog.bin"), 0);
-    // Larger than one read block, differing only in the last byte.
-    std::string big(20000, 'b');
-    writefile("startup_big1.bin", big);
-    big.back() = 'c';
-    writefile("startup_big2.bin", big);
-    EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big2.bin"), 0);
-    EXPECT_EQ(fichiersegaux("startup_big1.bin", "startup_big1.bin"), 1);
-
     for (const char* f : {"startup_prog.bin", "startup_copy.bin", "c:startup_copy.bin", "startup_lf.bin", "startup_trim.bin",
-                          "startup_longer.bin", "startup_shorter.bin", "startup_changed.bin", "startup_big1.bin",
-                          "startup_big2.bin"})
+                          "startup_longer.bin", "startup_shorter.bin", "startup_changed.bin"})
         std::remove(f);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Startup, FichiersegauxComparesTheWholeContentsByteForByte) {
+    const std::string program = std::string("MZ line1  \r\nline2\r\n\0tail", 24);
+    writefile("startup_eq_prog.bin", program);
+    writefile("startup_eq_copy.bin", program);
+    writefile("c:startup_eq_copy.bin", program);
+    std::remove("startup_eq_absent.bin");
+    EXPECT_EQ(fichiersegaux("startup_eq_copy.bin", "startup_eq_prog.bin"), 1);
+    EXPECT_EQ(fichiersegaux("c:startup_eq_copy.bin", "startup_eq_prog.bin"), 1);
+    EXPECT_EQ(fichiersegaux("startup_eq_absent.bin", "startup_eq_prog.bin"), 0);
+    // Larger than one read block, differing only in the last byte.
+    std::string big(20000, 'b');
+    writefile("startup_eq_big1.bin", big);
+    big.back() = 'c';
+    writefile("startup_eq_big2.bin", big);
+    EXPECT_EQ(fichiersegaux("startup_eq_big1.bin", "startup_eq_big2.bin"), 0);
+    EXPECT_EQ(fichiersegaux("startup_eq_big1.bin", "startup_eq_big1.bin"), 1);
+
+    for (const char* f : {"startup_eq_prog.bin", "startup_eq_copy.bin", "c:startup_eq_copy.bin", "startup_eq_big1.bin", "startup_eq_big2.bin"})
+        std::remove(f);
 }

@@ -74,13 +74,18 @@ TEST(Textfile, LineEndsBlanksAndEndOfFile)
         EXPECT_EQ(readall(path), c.lines) << "case " << i - 1;
         remove(path.c_str());
     }
+}
 
-    // The default text comes back without its trailing blanks.
+TEST(Textfile, TheDefaultTextComesBackWithoutItsTrailingBlanks)
+{
     std::string path = scratch("deftext");
     putfile(path, "l1\r\n");
     EXPECT_EQ(readall(path, "def  "), (lines_t{"l1", "<eof:def>"}));
     remove(path.c_str());
+}
 
+TEST(Textfile, ReadingWithoutAFileGivesTheEmptyTextAtTheEnd)
+{
     byte eof = 0;
     char* none = heaplinput(nullptr, &eof);
     EXPECT_STREQ(none, "");
@@ -88,21 +93,29 @@ TEST(Textfile, LineEndsBlanksAndEndOfFile)
     delete[] none;
 }
 
-TEST(Textfile, LongLinesComeBackWholeAndKeepTheNextLine)
+// A line comes back whole up to 1 MiB, far longer than any the game writes; past that it keeps its
+// first MiB, the rest of it is read and dropped. The line after it comes back whole.
+TEST(Textfile, LongLinesComeBackUpToTheBoundAndKeepTheNextLine)
 {
-    const int lengths[] = {119, 120, 121, 124, 125, 219, 220, 221, 300, 3999, 4000, 4001, 70000};
-    for (int n : lengths) {
+    const size_t bound = 1u << 20;
+    const size_t lengths[] = {119, 120, 121, 124, 125, 219, 220, 221, 300, 3999, 4000, 4001, 70000,
+                              bound, bound + 1, 3 * bound};
+    for (size_t n : lengths) {
         std::string line;
-        for (int k = 0; k < n; k++) line += (char)('a' + k % 26);
+        for (size_t k = 0; k < n; k++) line += (char)('a' + k % 26);
         std::string path = scratch("long");
         putfile(path, line + "\r\n" + "tail\n");
         lines_t got = readall(path);
         ASSERT_EQ(got.size(), 3u) << n;
-        EXPECT_EQ(got[0], line) << n;
-        EXPECT_EQ(got[1], "tail");
+        EXPECT_EQ(got[0].size(), n < bound ? n : bound) << n;
+        EXPECT_TRUE(got[0] == line.substr(0, bound)) << n;
+        EXPECT_EQ(got[1], "tail") << n;
         remove(path.c_str());
     }
-    // A long line holding NULs: the text stops at the first one, the rest of the line is consumed.
+}
+
+TEST(Textfile, ALongLineHoldingNulsStopsAtTheFirstAndTheRestOfTheLineIsConsumed)
+{
     std::string bytes(5000, 'q');
     bytes[200] = 0;
     bytes[4000] = 0;
@@ -112,7 +125,7 @@ TEST(Textfile, LongLinesComeBackWholeAndKeepTheNextLine)
     remove(path.c_str());
 }
 
-TEST(Textfile, OpenTestRemoveRename)
+TEST(Textfile, AMissingFileDoesNotOpenDoesNotExistAndIsNotRemoved)
 {
     std::string a = scratch("ora"), b = scratch("orb");
     remove(a.c_str());
@@ -124,7 +137,12 @@ TEST(Textfile, OpenTestRemoveRename)
     EXPECT_EQ(eof, 0);
     EXPECT_EQ(fichexiste(a.c_str()), 0);
     EXPECT_EQ(fikill(a.c_str()), 0);
+}
 
+TEST(Textfile, AppendingAddsToWhatWritingAnewPutThere)
+{
+    std::string a = scratch("oap");
+    FILE* f = nullptr;
     openout(&f, a.c_str());
     ASSERT_NE(f, nullptr);
     fputs("12345", f);
@@ -134,7 +152,15 @@ TEST(Textfile, OpenTestRemoveRename)
     fclose(f);
     EXPECT_EQ(getfile(a), "1234567");
     EXPECT_EQ(fichexiste(a.c_str()), 1);
+    remove(a.c_str());
+}
 
+TEST(Textfile, YblofGivesTheLengthOfAnOpenFileAndKeepsItsPosition)
+{
+    std::string a = scratch("olen");
+    putfile(a, "1234567");
+    FILE* f;
+    byte eof;
     ASSERT_EQ(openin(&f, a.c_str(), &eof), 1);
     getc(f);
     getc(f);
@@ -142,7 +168,14 @@ TEST(Textfile, OpenTestRemoveRename)
     EXPECT_EQ(getc(f), '3');   // the position is kept
     fclose(f);
     EXPECT_EQ(yblof(nullptr), -1);
+    remove(a.c_str());
+}
 
+TEST(Textfile, FirenameNeverRenamesOverAnExistingFile)
+{
+    std::string a = scratch("orna"), b = scratch("ornb");
+    remove(b.c_str());
+    putfile(a, "1234567");
     EXPECT_EQ(firename(a.c_str(), b.c_str()), 1);
     EXPECT_EQ(getfile(b), "1234567");
     putfile(a, "other");
@@ -154,7 +187,7 @@ TEST(Textfile, OpenTestRemoveRename)
     EXPECT_EQ(fichexiste(b.c_str()), 0);
 }
 
-TEST(Textfile, LineWriters)
+TEST(Textfile, EveryLineWriterEndsItsLineWithCrLfUnlessToldNot)
 {
     std::string path = scratch("writers");
     FILE* f;
@@ -172,7 +205,13 @@ TEST(Textfile, LineWriters)
     EXPECT_EQ(ecriligne(f, "\xE9\x80"), 1);
     fclose(f);
     EXPECT_EQ(getfile(path), "one\r\ntwo\r\nthree\r\nfour\r\nno end|x\r\nabc\r\n\r\n\xE9\x80\r\n");
+    remove(path.c_str());
+}
 
+TEST(Textfile, EcrimultiWritesEachFieldAsALineAndBOrNothingAsAnEmptyOne)
+{
+    std::string path = scratch("multi");
+    FILE* f;
     openout(&f, path.c_str());
     EXPECT_EQ(ecrimulti(f, "a,b,,B,"), 1);
     EXPECT_EQ(ecrimulti(f, " c , d"), 1);
@@ -183,10 +222,23 @@ TEST(Textfile, LineWriters)
     fclose(f);
     // Fields "b" and "B" stand for empty lines, as does the empty field between two commas.
     EXPECT_EQ(getfile(path), "a\r\n\r\n\r\n\r\n c \r\n d\r\nx\r\nx\r\n");
+    remove(path.c_str());
+}
 
+TEST(Textfile, EcrilisteWritesThePrefixAndEachTrimmedFieldAsALineAnewOrAppended)
+{
+    std::string path = scratch("liste");
+    putfile(path, "old\r\n");
     EXPECT_EQ(ecriliste("k=", "1, 2 ,,3", 0, path.c_str()), 1);
     EXPECT_EQ(ecriliste(">", "z", 1, path.c_str()), 1);
     EXPECT_EQ(getfile(path), "k=1\r\nk=2\r\nk=\r\nk=3\r\n>z\r\n");
+    remove(path.c_str());
+}
+
+TEST(Textfile, AjoutelifiAppendsOneLine)
+{
+    std::string path = scratch("ajout");
+    putfile(path, "k=1\r\nk=2\r\nk=\r\nk=3\r\n>z\r\n");
     EXPECT_EQ(ajoutelifi(path.c_str(), "last"), 1);
     EXPECT_EQ(ajoutelifi(path.c_str(), "la", "st"), 1);
     EXPECT_EQ(getfile(path), "k=1\r\nk=2\r\nk=\r\nk=3\r\n>z\r\nlast\r\nlast\r\n");
@@ -224,7 +276,7 @@ TEST(Textfile, WritersReportFailure)
     remove(path.c_str());
 }
 
-TEST(Textfile, Recopier)
+TEST(Textfile, RecopierCopiesEveryByteOverALongerTargetAndOntoItself)
 {
     std::string a = scratch("cpa"), b = scratch("cpb");
     std::string bytes("x\0y\x1a\r\n\xFFz", 8);
@@ -234,7 +286,15 @@ TEST(Textfile, Recopier)
     EXPECT_EQ(getfile(b), bytes);
     EXPECT_EQ(recopier(a.c_str(), a.c_str()), 1);   // onto itself: nothing lost
     EXPECT_EQ(getfile(a), bytes);
+    remove(a.c_str());
+    remove(b.c_str());
+}
 
+TEST(Textfile, AFailedCopyLeavesTheTargetAndAnEmptySourceEmptiesIt)
+{
+    std::string a = scratch("cfa"), b = scratch("cfb");
+    std::string bytes("x\0y\x1a\r\n\xFFz", 8);
+    putfile(b, bytes);
     std::string missing = scratch("cpmissing");
     remove(missing.c_str());
     EXPECT_EQ(recopier(missing.c_str(), b.c_str()), 0);
@@ -246,7 +306,7 @@ TEST(Textfile, Recopier)
     remove(b.c_str());
 }
 
-TEST(Textfile, RecopierIciAndAssureFin)
+TEST(Textfile, RecopiericiAppendsEveryLineOfTheFileToTheOpenOne)
 {
     std::string src = scratch("rici"), dst = scratch("ricidst");
     putfile(src, "a  \nb\r\rc");
@@ -257,7 +317,13 @@ TEST(Textfile, RecopierIciAndAssureFin)
     EXPECT_EQ(recopierici(scratch("nothere").c_str(), f), 0);
     fclose(f);
     EXPECT_EQ(getfile(dst), "head\r\na\r\nb\r\n\r\nc\r\n");
+    remove(src.c_str());
+    remove(dst.c_str());
+}
 
+TEST(Textfile, AssurefinAppendsCrLfUnlessTheFileEndsWithItAndSkipsAMissingFile)
+{
+    std::string dst = scratch("afdst");
     struct { std::string before, after; } cases[] = {
         {"x\n", "x\n\r\n"}, {"x\r\n", "x\r\n"}, {"xy", "xy\r\n"}, {"\r\n", "\r\n"},
         {"", "\r\n"}, {"\n", "\n\r\n"}, {"abc\r", "abc\r\r\n"},
@@ -271,11 +337,10 @@ TEST(Textfile, RecopierIciAndAssureFin)
     remove(missing.c_str());
     EXPECT_EQ(assurefin(missing.c_str()), 0);
     EXPECT_EQ(fichexiste(missing.c_str()), 0);
-    remove(src.c_str());
     remove(dst.c_str());
 }
 
-TEST(Textfile, RecopAlaFin)
+TEST(Textfile, RecopalafinAppendsTheLinesBehindACompleteLastLine)
 {
     std::string src = scratch("raf"), dst = scratch("rafdst");
     putfile(src, "a\r\n\r\nb  \nc");
@@ -285,16 +350,22 @@ TEST(Textfile, RecopAlaFin)
     putfile(dst, "x\r\n");
     EXPECT_EQ(recopalafin(src.c_str(), dst.c_str(), 1), 1);
     EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
-
-    EXPECT_EQ(recopalafin(scratch("rafnone").c_str(), dst.c_str(), 0), 0);
-    EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
-    EXPECT_EQ(recopalafin(dst.c_str(), dst.c_str(), 0), 0);   // onto itself: refused
-    EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
     remove(src.c_str());
     remove(dst.c_str());
 }
 
-TEST(Textfile, RecopieBien)
+TEST(Textfile, RecopalafinRefusesAMissingSourceOrTheTargetItself)
+{
+    std::string dst = scratch("rafrdst");
+    putfile(dst, "x\r\na\r\nb\r\nc\r\n");
+    EXPECT_EQ(recopalafin(scratch("rafnone").c_str(), dst.c_str(), 0), 0);
+    EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
+    EXPECT_EQ(recopalafin(dst.c_str(), dst.c_str(), 0), 0);   // onto itself: refused
+    EXPECT_EQ(getfile(dst), "x\r\na\r\nb\r\nc\r\n");
+    remove(dst.c_str());
+}
+
+TEST(Textfile, RecopiebienDropsEmptyLinesAndOnRequestRepeatsAndPrefixes)
 {
     struct { std::string src; short repeats, prefixes; std::string dst; } cases[] = {
         {"a\r\nA\r\n\r\n  \r\na\r\nb\r\nb", 1, 0, "a\r\nb\r\n"},
@@ -314,17 +385,22 @@ TEST(Textfile, RecopieBien)
         EXPECT_EQ(recopiebien(src.c_str(), dst.c_str(), c.repeats, c.prefixes), 1);
         EXPECT_EQ(getfile(dst), c.dst) << c.src;
     }
-    // A missing source, or the same file, leaves the target untouched.
+    remove(src.c_str());
+    remove(dst.c_str());
+}
+
+TEST(Textfile, RecopiebienLeavesTheTargetForAMissingSourceOrTheSameFile)
+{
+    std::string dst = scratch("rbkdst");
     putfile(dst, "keep\r\n");
     EXPECT_EQ(recopiebien(scratch("rbnone").c_str(), dst.c_str(), 1, 1), 0);
     EXPECT_EQ(getfile(dst), "keep\r\n");
     EXPECT_EQ(recopiebien(dst.c_str(), dst.c_str(), 1, 1), 0);
     EXPECT_EQ(getfile(dst), "keep\r\n");
-    remove(src.c_str());
     remove(dst.c_str());
 }
 
-TEST(Textfile, FiseqEgaux)
+TEST(Textfile, FilesAreEqualLineByLineIgnoringCaseTrailingBlanksAndLineEnds)
 {
     struct { std::string a, b; byte same; } cases[] = {
         {"abc\r\nDef\r\n", "ABC\r\ndef\r\n", 1},
@@ -343,7 +419,13 @@ TEST(Textfile, FiseqEgaux)
         EXPECT_EQ(fiseqegaux(a.c_str(), b.c_str()), c.same) << c.a << " / " << c.b;
         EXPECT_EQ(fiseqegaux(b.c_str(), a.c_str()), c.same) << c.b << " / " << c.a;
     }
-    // A file that does not open equals nothing, not even an empty file or another missing one.
+    remove(a.c_str());
+    remove(b.c_str());
+}
+
+TEST(Textfile, AFileThatDoesNotOpenEqualsNothingNotEvenAnotherMissingOne)
+{
+    std::string a = scratch("eqe");
     putfile(a, "");
     std::string m1 = scratch("eqm1"), m2 = scratch("eqm2");
     remove(m1.c_str());
@@ -352,10 +434,9 @@ TEST(Textfile, FiseqEgaux)
     EXPECT_EQ(fiseqegaux(m1.c_str(), a.c_str()), 0);
     EXPECT_EQ(fiseqegaux(m1.c_str(), m2.c_str()), 0);
     remove(a.c_str());
-    remove(b.c_str());
 }
 
-TEST(Textfile, CountLines)
+TEST(Textfile, LineCountsCountEveryReadingOrTheNonEmptyOnesAndNoneForAMissingFile)
 {
     struct { std::string bytes; int all, nonempty; } cases[] = {
         {"x", 1, 1}, {"\r\n", 1, 0}, {"", 0, 0}, {"a\r\n\r\nb", 3, 2}, {"a\r\n   \r\nb\r\n", 3, 2},
@@ -372,7 +453,7 @@ TEST(Textfile, CountLines)
     EXPECT_EQ(nombrelifinonvi(path.c_str()), 0);
 }
 
-TEST(Textfile, SecureDeletion)
+TEST(Textfile, EcrasefiRemovesTheFileWhetherItExistedOrNot)
 {
     std::string path = scratch("wipe.txt");
     const char* zname = "zzzzzzz.zzz";   // the second name of tf_wipe.txt
@@ -386,8 +467,12 @@ TEST(Textfile, SecureDeletion)
     EXPECT_EQ(ecrasefi(path.c_str()), 1);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
     EXPECT_EQ(fichexiste(zname), 0);
+}
 
-    // The second name is taken: the file stays under its own name, its content covered.
+TEST(Textfile, EcrasefiWithTheSecondNameTakenCoversTheFileAndKeepsItUnderItsName)
+{
+    std::string path = scratch("wipe2.txt");
+    const char* zname = "zzzzzzzz.zzz";   // the second name of tf_wipe2.txt
     const std::string secret = "secret data that must not stay";
     putfile(path, secret);
     putfile(zname, "unrelated");
@@ -398,22 +483,34 @@ TEST(Textfile, SecureDeletion)
     EXPECT_EQ(covered, expect);
     EXPECT_EQ(getfile(zname), "unrelated");
     remove(zname);
+    remove(path.c_str());
+}
 
-    // A file already named with z's only.
+TEST(Textfile, EcrasefiRemovesAFileAlreadyNamedWithZsOnly)
+{
+    const char* zname = "zzzzzzzzz.zzz";
     putfile(zname, "abc");
     EXPECT_EQ(ecrasefi(zname), 1);
     EXPECT_EQ(fichexiste(zname), 0);
+}
 
+TEST(Textfile, EkrazefiRemovesTheFileUnderItsOwnNameWhetherItExistedOrNot)
+{
+    std::string path = scratch("wipe4.txt");
     putfile(path, "more secrets");
     EXPECT_EQ(ekrazefi(path.c_str()), 1);
     EXPECT_EQ(fichexiste(path.c_str()), 0);
     EXPECT_EQ(ekrazefi(path.c_str()), 1);   // absent: created and removed
     EXPECT_EQ(fichexiste(path.c_str()), 0);
+}
+
+TEST(Textfile, SecureDeletionInAMissingFolderFails)
+{
     EXPECT_EQ(ecrasefi("tf_no_such_dir/x.txt"), 0);
     EXPECT_EQ(ekrazefi("tf_no_such_dir/x.txt"), 0);
 }
 
-TEST(Textfile, CopyThenWipe)
+TEST(Textfile, CopyThenWipeRemovesOnlyASourceCopiedWholeToAnotherFile)
 {
     std::string src = scratch("cks"), dst = scratch("ckd");
     const char* zsrc = "zzzzzz";   // the second name of tf_cks

@@ -21,7 +21,7 @@ struct Search {
 
 }  // namespace
 
-TEST(Textsearch, WordSearch) {
+TEST(Textsearch, AWordIsFoundAtItsFirstPositionExactlyOrIgnoringAsciiCase) {
     Search cases[] = {
         {"xAbc", "ab", 2, 0}, {"xAbc", "Ab", 2, 2}, {"abc", "", 0, 0},    {"ab", "abc", 0, 0},
         {"abc", "abc", 1, 1}, {"abc", "c", 3, 3},   {"", "a", 0, 0},      {"a\xE9", "\xC9", 0, 0},
@@ -33,7 +33,7 @@ TEST(Textsearch, WordSearch) {
     }
 }
 
-TEST(Textsearch, LastOccurrence) {
+TEST(Textsearch, TheLastOccurrenceIsFoundWithoutOverlapExactlyOrIgnoringCase) {
     Search cases[] = {
         {"a/b/c", "/", 4, 4}, {"abcabc", "bc", 5, 5}, {"aaa", "aa", 1, 1}, {"abc", "z", 0, 0},
         {"abcABC", "bc", 5, 2}, {"abc", "", 0, 0},    {"aaaa", "aa", 3, 3},
@@ -53,22 +53,31 @@ TEST(Textsearch, PositionsBeyondSixteenBits) {
     EXPECT_EQ(potrouvemot(big.c_str(), "a"), 1);
 }
 
-TEST(Textsearch, CharacterSearchesAndSets) {
+TEST(Textsearch, JustapresPointsJustAfterTheWordOrAtTheEndWithoutIt) {
     const char* s = "key=Value";
     EXPECT_EQ(justapres(s, "KEY="), s + 4);
     EXPECT_EQ(justapres(s, "zz"), s + std::strlen(s));  // absent: the end of the text
     char buf[8] = "ab";
     EXPECT_EQ(justapres(buf, "a"), buf + 1);
+}
+
+TEST(Textsearch, ACharacterIsFoundAtItsFirstPositionAndCounted) {
     EXPECT_EQ(ascpo("abc", 'c'), 3);
     EXPECT_EQ(ascpo("abc", 'z'), 0);
     EXPECT_EQ(ascpo("abc", 0), 0);
     EXPECT_EQ(nbaski('a', "banana"), 3);
     EXPECT_EQ(nbaski('z', "banana"), 0);
+}
+
+TEST(Textsearch, NombredevantCountsTheLeadingCharactersInTheRangesWithinSixteenBits) {
     EXPECT_EQ(nombredevant("123abc", "09"), 3);
     EXPECT_EQ(nombredevant("abc12_", _sequalphanusou), 6);
     EXPECT_EQ(nombredevant("-1", "09"), 0);
     std::string digits = std::string(40000, '7') + "x";   // a run longer than a 16-bit count
     EXPECT_EQ(nombredevant(digits.c_str(), "09"), 32767);
+}
+
+TEST(Textsearch, InseqTakesPairsOfBoundsComparedAsSignedBytes) {
     EXPECT_EQ(inseq('F', _seqcharhexa), 1);
     EXPECT_EQ(inseq('g', _seqcharhexa), 0);
     EXPECT_EQ(inseq('5', _seqcharhexa), 1);
@@ -76,33 +85,48 @@ TEST(Textsearch, CharacterSearchesAndSets) {
     EXPECT_EQ(inseq('b', "a"), 0);  // a lone low bound is no range
     EXPECT_EQ(inseq('\xE9', _sequalpha), 0);
     EXPECT_EQ(inseq('\xE9', "\x80\xFF"), 1);  // signed comparison of the bounds
+}
+
+TEST(Textsearch, VerifyAcceptsATextMadeOnlyOfTheSetsCharacters) {
     EXPECT_EQ(verify("1123", "0123456789"), 1);
     EXPECT_EQ(verify("12a", "0123456789"), 0);
     EXPECT_EQ(verify("", "0123456789"), 1);
+}
+
+TEST(Textsearch, OnlyTheTenDigitsAreDigits) {
     EXPECT_EQ(estunchiffre('0'), 1);
     EXPECT_EQ(estunchiffre('9'), 1);
     EXPECT_EQ(estunchiffre('a'), 0);
 }
 
-TEST(Textsearch, Prefixes) {
+TEST(Textsearch, DebuliTestsAPrefixAfterTheLeadingBlanksIgnoringCase) {
     EXPECT_EQ(debuli("  Key=1", "key="), 1);
     EXPECT_EQ(debuli("ab", "abc"), 0);
     EXPECT_EQ(debuli("ab", ""), 1);
     EXPECT_EQ(debuli("", "a"), 0);
+}
+
+TEST(Textsearch, DebulideuxGivesWhichOfTwoPrefixesMatchesFirst) {
     EXPECT_EQ(debulideux("abc", "x", "AB"), 2);
     EXPECT_EQ(debulideux("abc", "a", "AB"), 1);
     EXPECT_EQ(debulideux("abc", "x", "y"), 0);
+}
+
+TEST(Textsearch, DebuliquiGivesTheNumberOfTheFirstMatchingFieldAndAnEmptyFieldMatchesAll) {
     EXPECT_EQ(debuliqui("Color=3", "size,col , color"), 2);
     EXPECT_EQ(debuliqui("Color=3", "size,x"), 0);
     EXPECT_EQ(debuliqui("Color=3", "size,,x"), 2);  // an empty field matches every text
     EXPECT_EQ(debuliqui("Color=3", ""), 0);
+}
+
+TEST(Textsearch, FinliTestsASuffixIgnoringCaseWithTrailingBlanksCounted) {
     EXPECT_EQ(finli("file.TXT", ".txt"), 1);
     EXPECT_EQ(finli("file.TXT", ""), 0);
     EXPECT_EQ(finli("a ", "a"), 0);
     EXPECT_EQ(finli("t", "txt"), 0);
 }
 
-TEST(Textsearch, PrefixRemoval) {
+TEST(Textsearch, DebuteRemovesTheLeadingBlanksThePrefixAndTheBlanksAfterIt) {
     struct {
         const char* in;
         const char* p;
@@ -123,6 +147,9 @@ TEST(Textsearch, PrefixRemoval) {
     EXPECT_EQ(debute(big, "KEY"), 1);
     EXPECT_STREQ(big, "=  v");
     delete[] big;
+}
+
+TEST(Textsearch, DebutequiRemovesTheFirstMatchingFieldAndAnEmptyFieldMatchesNothing) {
     char buf[32] = " width = 7";
     EXPECT_EQ(debutequi(buf, "height, width"), 2);
     EXPECT_STREQ(buf, "= 7");
@@ -134,7 +161,7 @@ TEST(Textsearch, PrefixRemoval) {
     EXPECT_STREQ(self, ",cd");
 }
 
-TEST(Textsearch, Equality) {
+TEST(Textsearch, EqualityIgnoresOnlyAsciiCase) {
     EXPECT_EQ(strugal("abc", "ABC"), 1);
     EXPECT_EQ(strugal("\xE9", "\xC9"), 0);
     EXPECT_EQ(strugal("ab", "abc"), 0);
@@ -145,7 +172,7 @@ TEST(Textsearch, Equality) {
     EXPECT_EQ(strudiff("a", "b"), 1);
 }
 
-TEST(Textsearch, Orders) {
+TEST(Textsearch, PlainAndNaturalOrdersRankEachPairAndOtherModesFindAllEqual) {
     struct {
         const char* a;
         const char* b;
@@ -165,12 +192,15 @@ TEST(Textsearch, Orders) {
         EXPECT_EQ(plusgrandselon(c.a, c.b), c.nor);  // the global mode is 0
     }
     EXPECT_EQ(_trifumodalpha, 0);
+}
+
+TEST(Textsearch, PlusgrandintRanksTwoIntsOverTheWholeRange) {
     EXPECT_EQ(plusgrandint(3, 2), 1);
     EXPECT_EQ(plusgrandint(-3, 2), 2);
     EXPECT_EQ(plusgrandint(INT_MIN, INT_MIN), 0);
 }
 
-TEST(Textsearch, CaseFolding) {
+TEST(Textsearch, CaseFoldingChangesOnlyAsciiLetters) {
     for (int c = 0; c < 256; c++) {
         char ch = (char)c;
         char up = (c >= 'a' && c <= 'z') ? (char)(c - 32) : ch;
@@ -183,7 +213,7 @@ TEST(Textsearch, CaseFolding) {
     EXPECT_STREQ(strminu(s), "az\xE9-b");
 }
 
-TEST(Textsearch, CharacterEdits) {
+TEST(Textsearch, EachCharacterEditChangesOnlyTheCharactersItIsFor) {
     struct {
         void (*op)(char*);
         const char* in;
@@ -202,6 +232,9 @@ TEST(Textsearch, CharacterEdits) {
         c.op(buf);
         EXPECT_STREQ(buf, c.out) << c.in;
     }
+}
+
+TEST(Textsearch, CharemplaceReplacesOneCharacterByAnotherGivenAsTwoOrAsAPair) {
     char a[16] = "a-b-c";
     charemplace(a, '-', '+');
     EXPECT_STREQ(a, "a+b+c");
@@ -209,8 +242,15 @@ TEST(Textsearch, CharacterEdits) {
     EXPECT_STREQ(a, "a_b_c");
     charemplace(a, "_");  // not two characters: nothing
     EXPECT_STREQ(a, "a_b_c");
+}
+
+TEST(Textsearch, CharkillRemovesEveryCopyOfTheCharacter) {
+    char a[16] = "a_b_c";
     charkill(a, '_');
     EXPECT_STREQ(a, "abc");
+}
+
+TEST(Textsearch, TranslatoldMapsEachCharacterByItsFirstMatchWithinTheShorterText) {
     char t[16] = "abcab";
     translatold(t, "abz", "xy");  // only the first two characters of from count
     EXPECT_STREQ(t, "xycxy");
@@ -219,7 +259,7 @@ TEST(Textsearch, CharacterEdits) {
     EXPECT_STREQ(t2, "bbb");
 }
 
-TEST(Textsearch, PluralMarker) {
+TEST(Textsearch, APluralMarkerGivesAnSFromTwoOnAndNothingBelow) {
     struct {
         const char* in;
         short n;
@@ -233,11 +273,14 @@ TEST(Textsearch, PluralMarker) {
     }
 }
 
-TEST(Textsearch, PrintableForms) {
+TEST(Textsearch, CaraffiShowsOnlyControlCharactersAsDots) {
     EXPECT_EQ(caraffi('\t'), '.');
     EXPECT_EQ(caraffi('\xE9'), '\xE9');
     EXPECT_EQ(caraffi(127), 127);
     EXPECT_EQ(caraffi('a'), 'a');
+}
+
+TEST(Textsearch, StringaffiCopiesExactlyNBytesWithControlBytesAsDots) {
     const char src[4] = {'a', 0, '\n', 'b'};
     char dst[8];
     std::memset(dst, 'Q', sizeof dst);
@@ -245,7 +288,9 @@ TEST(Textsearch, PrintableForms) {
     EXPECT_STREQ(dst, "a..b");
     stringaffi(src, 0, dst);
     EXPECT_STREQ(dst, "");
+}
 
+TEST(Textsearch, AccolasciiListsTheCodesInBracesEndingWithZero) {
     gstring g;
     EXPECT_STREQ(accolascii(g, "AB"), "{65,66,0}");
     EXPECT_STREQ(accolascii(g, ""), "{0}");
@@ -254,7 +299,7 @@ TEST(Textsearch, PrintableForms) {
     EXPECT_STREQ(accolascii(g, g.adr()), "{65,0}");  // its own text as the source
 }
 
-TEST(Textsearch, Reversing) {
+TEST(Textsearch, XinverseAndMidinverseReverseARangeOnlyInsideTheText) {
     struct {
         bool mid;
         short i, j;
@@ -275,6 +320,9 @@ TEST(Textsearch, Reversing) {
     char one[2] = "a";
     xinverse(one, 0, 0);
     EXPECT_STREQ(one, "a");
+}
+
+TEST(Textsearch, XinverselongReversesTheFirstNCharactersWithoutLookingForTheEnd) {
     char buf[8] = "abcdef";
     xinverselong(buf, 3);
     EXPECT_STREQ(buf, "cbadef");
@@ -287,7 +335,7 @@ TEST(Textsearch, Reversing) {
     EXPECT_EQ(std::string(copy, 3), "zyx");
 }
 
-TEST(Textsearch, NumbersInTexts) {
+TEST(Textsearch, ValdeciAndStr2intEachReadTheSignsTheirOwnWay) {
     struct {
         const char* s;
         int deci;
@@ -301,11 +349,17 @@ TEST(Textsearch, NumbersInTexts) {
         EXPECT_EQ(valdeci(c.s), c.deci) << "[" << c.s << "]";
         EXPECT_EQ(str2int(c.s), c.str) << "[" << c.s << "]";
     }
+}
+
+TEST(Textsearch, NumbersPastTheIntRangeWrapWithoutFault) {
     // Beyond the 32-bit range the value wraps, without undefined behaviour.
     EXPECT_EQ(valdeci("4294967297"), 1);
     EXPECT_EQ(valdeci("2147483648"), INT_MIN);
     EXPECT_EQ(str2int("-2147483648"), INT_MIN);
     EXPECT_EQ(valdeci("-4294967295"), 1);
+}
+
+TEST(Textsearch, MidvalReadsTheNumberInARangeOfTheText) {
     EXPECT_EQ(midval("xy123zz", 3, 2), 12);
     EXPECT_EQ(midval("xy123zz", 3, 9), 123);
     EXPECT_EQ(midval("xy123zz", 8, 2), 0);
@@ -313,7 +367,7 @@ TEST(Textsearch, NumbersInTexts) {
     EXPECT_EQ(midval("-5", 1, 2), -5);
 }
 
-TEST(Textsearch, Composing) {
+TEST(Textsearch, ComposerJoinsOneToSixTexts) {
     char dst[32];
     EXPECT_STREQ(composer(dst, "a"), "a");
     EXPECT_STREQ(composer(dst, "a", "b"), "ab");
@@ -321,13 +375,17 @@ TEST(Textsearch, Composing) {
     EXPECT_STREQ(composer(dst, "a", "b", "c", "d"), "abcd");
     EXPECT_STREQ(composer(dst, "a", "b", "c", "d", "e"), "abcde");
     EXPECT_STREQ(composer(dst, "a", "", "c", "d", "e", "f"), "acdef");
+}
 
+TEST(Textsearch, DansJoinsPartsThatMayLieInsideTheString) {
     gstring g;
     EXPECT_STREQ(dans(g, "a", "b"), "ab");
     EXPECT_STREQ(dans(g, g.adr(), "c", g.adr()), "abcab");  // parts inside g
     EXPECT_STREQ(dans(g, g.adr() + 3, "-", g.adr(), "!"), "ab-abcab!");
     EXPECT_STREQ(dans(g, "x", nullptr), "x");
+}
 
+TEST(Textsearch, AtendPointsAtTheTerminatingNul) {
     char s[8] = "abc";
     EXPECT_EQ(atend(s), s + 3);
     const char* e = "";

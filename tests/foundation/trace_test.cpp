@@ -52,12 +52,16 @@ TEST(Trace, ProducersFormatTheirTexts) {
     };
     for (const Case& c : cases) EXPECT_STREQ(c.got, c.want);
     EXPECT_EQ(poolsize(), (int)(sizeof cases / sizeof cases[0]));
-    // Every text is the pool's newest element when made, and stays valid while the pool holds it.
+}
+
+TEST(Trace, EachTextIsThePoolsNewestWhenMadeAndStaysValidWhileThePoolHoldsIt) {
+    wiraz();
+    const char* first = wi(-42);
     char* z = wizotemp(10);
     EXPECT_EQ(_lichawi.head->text, z);
     std::memset(z, 'k', 10);
     z[10] = 0;
-    EXPECT_STREQ(cases[0].got, "-42");
+    EXPECT_STREQ(first, "-42");
     EXPECT_STREQ(wicara(0), "");
     wiraz();
     EXPECT_EQ(poolsize(), 0);
@@ -75,8 +79,11 @@ TEST(Trace, MarksFreeWhatWasMadeSince) {
     EXPECT_EQ(poolsize(), 1);
     EXPECT_EQ(_lichawi.head->text, keep);
     EXPECT_STREQ(keep, "1");
+}
 
-    // Nested marks unwind in order.
+TEST(Trace, NestedMarksUnwindInOrder) {
+    wiraz();
+    wi(1);
     wimemo();
     wi(10);
     wimemo();
@@ -87,12 +94,21 @@ TEST(Trace, MarksFreeWhatWasMadeSince) {
     EXPECT_STREQ(_lichawi.head->text, "10");
     wireset();
     EXPECT_EQ(poolsize(), 1);
+}
 
-    // Without a mark nothing is freed.
+TEST(Trace, AResetWithoutAMarkFreesNothing) {
+    wiraz();
+    _gpilewi.clear();   // no mark left over
+    wi(1);
     wi(30);
     wireset();
     EXPECT_EQ(poolsize(), 2);
+}
 
+TEST(Trace, WirestKeepsTheOldestTextsUpToItsCount) {
+    wiraz();
+    wi(1);
+    wi(30);
     wirest(5);
     EXPECT_EQ(poolsize(), 2);
     wirest(1);
@@ -132,7 +148,7 @@ TEST(Trace, MessageBracketEmptiesOnlyTheOutermostMessage) {
     EXPECT_EQ(_wiprofondeur, 0);
 }
 
-TEST(Trace, KeyDecoding) {
+TEST(Trace, AKeyIsDecodedFromOneOrTwoCodesAndUpperCasedOnRequest) {
     struct Case {
         int keys[2];
         short upper;
@@ -149,6 +165,9 @@ TEST(Trace, KeyDecoding) {
         EXPECT_EQ(lectouchemieux(readkey, c.upper), c.want) << c.keys[0];
         EXPECT_EQ(keyqueue - c.keys, c.consumed);
     }
+}
+
+TEST(Trace, TouchemajuUpperCasesOnlyLettersAndOnlyOnRequest) {
     EXPECT_EQ(touchemaju('q', 1), 'Q');
     EXPECT_EQ(touchemaju('q', 0), 'q');
     EXPECT_EQ(touchemaju('@', 1), '@');
@@ -188,11 +207,20 @@ TEST(Trace, FormattersReturnTheirArgumentAndWriteNothingElse) {
     diretrait(-4, '=');
     diretrait(30, '=');
     direlistea("list", "a, b,,c,");
+}
+
+TEST(Trace, DirecranWritesItsTextOnTheConsole) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(direcran(7, "on screen"), 7);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "on screen\n");
+}
+
+TEST(Trace, TheTraceMarginIsKeptAsSet) {
     dhiresetmarge(4);
     EXPECT_EQ(dhiregetmarge(), 4);
+}
+
+TEST(Trace, ATraceClassStartsAtItsLevelUnblockedWithNothingWritten) {
     traclasse tc(1, 2);
     EXPECT_EQ(tc.niveau, 1);
     EXPECT_EQ(tc.bloque, 0);

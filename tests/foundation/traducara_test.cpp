@@ -7,7 +7,7 @@
 
 #include "foundation/gstring.h"
 
-TEST(Traducara, CodeViews)
+TEST(Traducara, EachCodeHasAnUnsignedASignedAndAByteView)
 {
     struct { short c, pos, signedview, back; } cases[] = {
         {-1, 255, -1, 255}, {-128, 128, -128, 128}, {0, 0, 0, 0}, {65, 65, 65, 65},
@@ -21,25 +21,37 @@ TEST(Traducara, CodeViews)
     }
 }
 
-TEST(Traducara, SettableRules)
+TEST(Traducara, ANewTableMapsEveryCodeToItself)
 {
     clatraducara t;
     EXPECT_EQ(t.controle, 0);
     EXPECT_EQ(t.isinversable(), 1);
     for (int i = 0; i < 256; i++) ASSERT_EQ(t.table[i], i);
+}
 
+TEST(Traducara, SettableIgnoresTextsOfUnequalLengthsAndEmptyOrMissingOnes)
+{
+    clatraducara t;
     t.settable("ab", "xyz");   // lengths differ: nothing
     t.settable("", "");
     t.settable(nullptr, "a");
     EXPECT_EQ(t.isinversable(), 1);
     EXPECT_EQ(t.table['a'], 'a');
+}
 
+TEST(Traducara, SettableLetsTheLaterPairWinAndKeepsEarlierEntries)
+{
+    clatraducara t;
     t.settable("aa", "xy");    // the later pair wins
     EXPECT_EQ(t.table['a'], 'y');
     t.settable("b", "c");      // earlier entries are kept
     EXPECT_EQ(t.table['a'], 'y');
     EXPECT_EQ(t.controle, 0);
+}
 
+TEST(Traducara, AMappingFromOrToAControlCodeSetsTheFlagUntilClearOrScratch)
+{
+    clatraducara t;
     t.settable("\t", " ");
     EXPECT_EQ(t.controle, 1);
     t.clear();
@@ -49,19 +61,26 @@ TEST(Traducara, SettableRules)
     t.scratch();
     EXPECT_EQ(t.controle, 0);
     EXPECT_EQ(t.table['q'], 'q');
+}
 
-    // High codes are indexed by their unsigned value whatever the signedness of char.
+TEST(Traducara, HighCodesAreIndexedByTheirUnsignedValue)
+{
+    // Whatever the signedness of char.
+    clatraducara t;
     t.settable("\xE9\xFF", "e\x80");
     EXPECT_EQ(t.table[0xE9], 'e');
     EXPECT_EQ(t.table[0xFF], 0x80);
+}
 
+TEST(Traducara, ATableBuiltFromTwoTextsTranslatesByThem)
+{
     clatraducara u("abc", "bca");
     char text[] = "aabbcc-d";
     u.translat(text);
     EXPECT_STREQ(text, "bbccaa-d");
 }
 
-TEST(Traducara, PokeAndTranslate)
+TEST(Traducara, PokecharSetsOneEntryByItsSignedOrUnsignedCodeAndIgnoresOthers)
 {
     clatraducara t;
     t.pokechar(-23, 'E');      // the signed view of 0xE9
@@ -75,7 +94,11 @@ TEST(Traducara, PokeAndTranslate)
     t.translat(text);
     EXPECT_STREQ(text, "\tEy");
     t.translat(nullptr);
+}
 
+TEST(Traducara, TranslatWithTwoTextsTranslatesByThemAndAnEmptyTextStaysEmpty)
+{
+    clatraducara t;
     char path[] = "ABCDEF";
     t.translat(path, "ABCDEF", "DEFABC");
     EXPECT_STREQ(path, "DEFABC");
@@ -84,7 +107,7 @@ TEST(Traducara, PokeAndTranslate)
     EXPECT_STREQ(empty, "");
 }
 
-TEST(Traducara, Inversibility)
+TEST(Traducara, ATableIsInversibleOnlyWhenEveryCodeIsReachedOnce)
 {
     clatraducara t;
     t.settable("a", "b");   // b reached twice, a never
@@ -126,7 +149,7 @@ TEST(Traducara, GiveTraChainesListsPrintableChanges)
     }
 }
 
-TEST(Traducara, AccentStrippers)
+TEST(Traducara, EachAccentStripperTakesTheAccentsOffItsOwnLetterCase)
 {
     struct { const char* in; const char* maj; const char* min; const char* all; } cases[] = {
         {"\xC9l\xE9onore", "El\xE9onore", "\xC9leonore", "Eleonore"},

@@ -70,6 +70,9 @@ void fleches(disposition& d) {
     int k = (d.largeur + d.hauteur) / 40, k2 = k / 2, k4 = k / 4;
     int mx = d.margauche + (d.extg + d.extd - d.manquedroite) / 2;
     int my = (d.exth + d.extb - d.manquebas) / 2;
+    // An arrow across a view shorter than itself stands whole in the grid's box.
+    if (mx - k < d.margauche) mx = d.margauche + k;
+    if (my - k < 0) my = k;
     int xr = d.margauche + d.extg + d.extd - (d.manquedroite + k2);
     int xl = d.margauche + k2;
     int yu = k2;
@@ -198,6 +201,11 @@ disposition calcule(const entree& e) {
     d.largeur = d.margauche + d.extg + d.extd + 2 * e.dx;
     d.hauteur = d.exth + d.extb + e.dy + e.dx;
     int maxih = e.ecranh - e.haut - 30, maxil = e.ecranw - e.gauche;
+    // Near or past the screen's edge the view keeps room for both arrows of an axis, more than half an
+    // arrow's depth apart.
+    int k = (d.largeur + d.hauteur) / 40, vue = 2 * (k / 2) + 3 * (k / 4) + 1;
+    if (maxih < e.dy + e.dx + vue) maxih = e.dy + e.dx + vue;
+    if (maxil < d.margauche + 2 * e.dx + vue) maxil = d.margauche + 2 * e.dx + vue;
     d.manquebas = d.hauteur > maxih ? d.hauteur - maxih : 0;
     d.manquedroite = d.largeur > maxil ? d.largeur - maxil : 0;
     d.decalx = e.decalx;

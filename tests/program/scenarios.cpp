@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -440,7 +441,7 @@ unsigned long long empreintegrille() {
 }
 
 // The same read twice in a row, the pointer away: the window is not being painted.
-unsigned long long empreintestable(unsigned long long (*lire)()) {
+template <class F> unsigned long long empreintestable(F lire) {
     ecarte();
     unsigned long long e = 0, avant = 1;
     attend([&] {
@@ -805,13 +806,18 @@ short casesousfleche(disposition& d, int k, POINT* q) {
     return choisie;
 }
 
-// A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
-void defilement(const contexte& ctx) {
+// The game started on grid 5 at 70 px, larger than the screen, and laid out.
+void grandegrille(const contexte& ctx, disposition& d) {
     std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
     prepare(ctx.programme, ctx.travail + "\\game", &param);
-    disposition d;
     lance(d, 5, 70);
     attendgrille(d);
+}
+
+// A grid larger than the screen: its arrows scroll it, and a drag from a lattice point moves it.
+void defilement(const contexte& ctx) {
+    disposition d;
+    grandegrille(ctx, d);
     verifie(unefleche(d), "grid 5 at 70 px passes the screen and has scroll arrows");
     flechesvues(d);
     // A click inside the rectangle of an arrow that is off goes to the cell under it.
@@ -996,10 +1002,10 @@ void langues(const contexte& ctx) {
     }
 }
 
-// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
-void resolution(const contexte& ctx) {
+// Grid 1 of a first start filled by clicks with the grid tool's solution, no box coming before the click on its
+// last empty cell, which is returned.
+short resoutparclics(const contexte& ctx, disposition& d) {
     std::map<std::string, short> sol = solution(ctx, "1251-1");
-    disposition d;
     premierjeu(ctx, d);
     verifie((int)sol.size() == d.nbcases(), "the grid tool gives a value for each of the " + vi(d.nbcases()) + " cells");
     short derniere = 0;
@@ -1018,6 +1024,13 @@ void resolution(const contexte& ctx) {
     verifie(sansboite(), "no solved box before the last cell");
     valeur(sol[d.g().nomcase(derniere)]);
     cliccase(d, derniere);
+    return derniere;
+}
+
+// Grid 1 solved by clicks with the grid tool's solution: one solved box, then the chronometer stands still.
+void resolution(const contexte& ctx) {
+    disposition d;
+    resoutparclics(ctx, d);
     HWND boite = attendboite(kattente);
     verifie(boite != nullptr, "the solved grid is announced");
     std::string t = texteboite(boite);
@@ -1041,6 +1054,83 @@ void resolution(const contexte& ctx) {
     verifie(secondes(arret) >= 0, "the chronometer shows the solving time (\"" + arret + "\")");
     verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
             "the chronometer stands still once the grid is solved (\"" + arret + "\", then \"" + textefenetre(chrono()) + "\")");
+}
+
+// A value saved and found again at the next start, erased, then three values placed elsewhere: each undo
+// takes one step back, the fourth brings the loaded value back as it was shown; four redos go forward again.
+void annulechargee(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    short c0 = place(d, premiere(d, false));
+    appuie(bo_save);
+    reponds(IDYES);
+    std::string fichier;
+    verifie(attend([&] { return !etatsauve(fichier = lit(fichierparam()), 1).empty(); }, kattente), "the file is saved");
+    ferme();
+    demarre(SW_SHOWNORMAL);
+    attendprincipale(kattente);
+    d.charge(1, 40, etatsauve(fichier, 1).c_str());
+    attendgrille(d);
+    verifie(attendencre(d, c0, kjoue, true), "the saved value shows in cell " + vi(c0) + " after the start");
+    auto lue = [&] { return empreintecase(d, c0); };
+    const unsigned long long chargee = empreintestable(lue);
+    valeur(0);
+    cliccase(d, c0);
+    verifie(attendencre(d, c0, kjoue, false), "the eraser empties the loaded cell " + vi(c0));
+    d.g().setcaseval(c0, 0);
+    short cs[3];
+    for (int i = 0; i < 3; i++) cs[i] = place(d, premiere(d, false, i ? cs[i - 1] : c0));
+    // The grid after k undos: the last k of the three placements gone, and from the fourth the loaded value back.
+    auto montre = [&](int k) {
+        return attend([&] {
+            litecran();
+            for (int i = 0; i < 3; i++)
+                if ((encre(d, cs[i], kjoue) >= 6) != (i < 3 - k)) return false;
+            return (encre(d, c0, kjoue) >= 6) == (k == 4);
+        }, kattente);
+    };
+    for (int k = 1; k <= 4; k++) {
+        appuie(bo_defaire);
+        verifie(montre(k), "undo " + vi(k) + " of 4 shows the grid as it was " + vi(k) + " moves before");
+    }
+    verifie(empreintestable(lue) == chargee,
+            "the loaded value is back in cell " + vi(c0) + " as it was shown at the start");
+    verifie(attend([] { return !IsWindowEnabled(controle(bo_defaire)); }, kattente), "nothing is left to undo");
+    for (int k = 3; k >= 0; k--) {
+        appuie(bo_faire);
+        verifie(montre(k), "redo " + vi(4 - k) + " of 4 shows the grid as it was " + vi(k) + " moves before the end");
+    }
+}
+
+// Grid 1 solved by clicks, then its last value undone: the chronometer runs again. Redone: the grid is
+// announced once more, in one box, and its chronometer stands still.
+void refaitresout(const contexte& ctx) {
+    disposition d;
+    short derniere = resoutparclics(ctx, d);
+    std::string t = reponds(IDOK);
+    verifie(t == message(5, "1"), "the click that completes grid 1 announces it (\"" + t + "\")");
+    std::string arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once the grid is solved (\"" + arret + "\")");
+
+    appuie(bo_defaire);
+    verifie(attendencre(d, derniere, kjoue, false), "undo empties the last cell " + vi(derniere));
+    verifie(attend([&] { return textefenetre(chrono()) != arret; }, 3000),
+            "the chronometer runs again once an undo opens the solved grid (it stays at \"" + arret + "\")");
+    verifie(sansboite(), "the undo announces nothing");
+
+    appuie(bo_faire);
+    HWND boite = attendboite(kattente);
+    verifie(boite != nullptr, "the redo that completes the grid announces it");
+    t = texteboite(boite);
+    verifie(t == message(5, "1"), "the box of the redo names grid 1 (it says \"" + t + "\")");
+    verifie(attendencre(d, derniere, kjoue, true), "the redo shows the last value again in cell " + vi(derniere));
+    repond(boite, IDOK);
+    verifie(!attend([&] { return fenetrejeu("#32770") != nullptr; }, 1500), "the redo announces the grid once");
+    arret = textefenetre(chrono());
+    verifie(!attend([&] { return textefenetre(chrono()) != arret; }, 2500),
+            "the chronometer stands still once a redo has solved the grid (\"" + arret + "\", then \"" +
+                textefenetre(chrono()) + "\")");
 }
 
 // Progress saved, the game closed through "X" and started again: values, marks, time, language and window
@@ -1455,6 +1545,307 @@ void rechargement(const contexte& ctx) {
             "the reload takes away the pencil marks of cell " + vi(c4) + ", put after the save");
 }
 
+// ---- what the column and the scroll arrows show: labels, the chronometer, the grid mark, arrows apart ----
+
+RECT rectecran(HWND w) {
+    RECT r = {};
+    if (w) GetWindowRect(w, &r);
+    return r;
+}
+
+std::string boite(const RECT& r) {
+    return vi(r.left) + "," + vi(r.top) + " " + vi(r.right) + "," + vi(r.bottom);
+}
+
+// The dark pixels of a screen rectangle on the last read, cut down to their bounding box: a glyph's ink.
+struct glyphe {
+    int w = 0, h = 0;
+    std::vector<int> encre; // 1 for ink, rows top to bottom
+    int n = 0;
+    int at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? encre[(size_t)y * w + x] : 0; }
+};
+
+bool sombre(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128; }
+
+glyphe encrerect(int x1, int y1, int x2, int y2) {
+    int l = x2, t = y2, r = x1, b = y1;
+    for (int y = y1; y < y2; y++)
+        for (int x = x1; x < x2; x++)
+            if (sombre(pixel(x, y))) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + 1), b = std::max(b, y + 1);
+    glyphe g;
+    if (r <= l) return g;
+    g.w = r - l;
+    g.h = b - t;
+    for (int y = t; y < b; y++)
+        for (int x = l; x < r; x++) {
+            int i = sombre(pixel(x, y));
+            g.encre.push_back(i);
+            g.n += i;
+        }
+    return g;
+}
+
+// The label's ink of a button: inside its 1-pixel border and its 2-pixel 3D edge.
+glyphe encrebouton(HWND b) {
+    RECT r = rectecran(b);
+    return encrerect(r.left + 3, r.top + 3, r.right - 3, r.bottom - 3);
+}
+
+// The last glyph of a label's ink: the columns after the last column without ink.
+glyphe dernier(const glyphe& g) {
+    int debut = 0;
+    for (int x = 0; x < g.w; x++) {
+        bool vide = true;
+        for (int y = 0; y < g.h; y++) vide = vide && !g.at(x, y);
+        if (vide) debut = x + 1;
+    }
+    glyphe d;
+    int t = g.h, b = 0;
+    for (int y = 0; y < g.h; y++)
+        for (int x = debut; x < g.w; x++)
+            if (g.at(x, y)) t = std::min(t, y), b = std::max(b, y + 1);
+    if (b <= t) return d;
+    d.w = g.w - debut;
+    d.h = b - t;
+    for (int y = t; y < b; y++)
+        for (int x = debut; x < g.w; x++) {
+            d.encre.push_back(g.at(x, y));
+            d.n += g.at(x, y);
+        }
+    return d;
+}
+
+// Pixels in which two glyphs differ, their boxes laid on each other by their top-left corners.
+int ecarts(const glyphe& a, const glyphe& b) {
+    int n = 0;
+    for (int y = 0; y < std::max(a.h, b.h); y++)
+        for (int x = 0; x < std::max(a.w, b.w); x++) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+glyphe miroir(const glyphe& g) {
+    glyphe m = g;
+    for (int y = 0; y < g.h; y++)
+        for (int x = 0; x < g.w; x++) m.encre[(size_t)y * g.w + x] = g.at(g.w - 1 - x, y);
+    return m;
+}
+
+// The screen read again until two reads in a row agree on the rectangle, the pointer away.
+void litstable(const RECT& r) {
+    ecarte();
+    unsigned long long avant = 1, e = 0;
+    attend([&] {
+        litecran();
+        avant = e;
+        e = empreinte(r.left, r.top, r.right, r.bottom);
+        return e == avant;
+    }, kattente);
+}
+
+// The labels that the rules pages name, read off the screen: "5" and "S" differ, the "5" of "Gr5" is the
+// digit's and not the "S", and "I" is symmetric as an I is and a "[" is not, and it is not the "1".
+void etiquettes(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    RECT colonne = {ecranclient(etalon::colonnex - 10, 0).x, ecranclient(0, 0).y,
+                    ecranclient(etalon::colonnex + 40, 0).x, ecranclient(0, colonnebas()).y};
+    litstable(colonne);
+    glyphe cinq = encrebouton(controle(bo_nucinq)), s = encrebouton(controle(bo_save)),
+           gr5 = dernier(encrebouton(controle(bo_gricinq))), i = encrebouton(controle(bo_info)),
+           un = encrebouton(controle(bo_numun));
+    verifie(cinq.n > 8 && s.n > 8 && gr5.n > 8 && i.n > 4 && un.n > 4, "the labels \"5\", \"S\", \"Gr5\", \"I\" and \"1\" "
+                                                                      "show ink");
+    constate(ecarts(cinq, s) >= 8, "\"5\" and \"S\" differ by " + vi(ecarts(cinq, s)) + " pixels");
+    constate(ecarts(gr5, cinq) <= 2 && ecarts(gr5, s) >= 8,
+             "the last glyph of \"Gr5\" is the \"5\" (" + vi(ecarts(gr5, cinq)) + " pixels apart) and not the \"S\" (" +
+                 vi(ecarts(gr5, s)) + " pixels apart)");
+    constate(ecarts(i, miroir(i)) <= 1, "\"I\" is symmetric, as a \"[\" is not (" + vi(ecarts(i, miroir(i))) +
+                                            " pixels differ from its mirror image)");
+    constate(ecarts(i, un) >= 6, "\"I\" and \"1\" differ by " + vi(ecarts(i, un)) + " pixels");
+    ferme();
+}
+
+// Each grid's saved time, at a whole minute, differs from another's by its minutes or its first hour digit
+// only: the chronometer's pixels differ too only when the whole text shows (a wrapped one showed its hours).
+void chronometreentier(const contexte& ctx) {
+    // 12h 05mn, 12h 47mn, 277777h 46mn, 277777h 00mn and 177777h 46mn.
+    const struct {
+        short grille;
+        int secondes;
+    } temps[] = {{1, 43500}, {2, 46020}, {3, 999999960}, {4, 999997200}, {5, 639999960}};
+    std::string param = "ver=3.3\r\ngri=1\r\n";
+    for (const auto& t : temps) param += "tps" + vi(t.grille) + "=" + vi(t.secondes) + "\r\n";
+    prepare(ctx.programme, ctx.travail + "\\game", &param);
+    disposition d;
+    lance(d, 1, 40);
+    attendgrille(d);
+    unsigned long long vus[6] = {0};
+    std::string avant;
+    for (const auto& t : temps) {
+        if (t.grille != 1) chargegrille(d, t.grille, (short)(t.grille - 1));
+        verifie(attend([&] {
+            std::string lu = textefenetre(chrono());
+            return lu != avant && lu.find("mn") != std::string::npos;
+        }, kattente), "the chronometer of grid " + vi(t.grille) + " shows its time");
+        avant = textefenetre(chrono());
+        // Read until it shows another picture than the grid before, or the time is up: a text that wraps
+        // shows the same hours again.
+        RECT r = rectecran(chrono());
+        auto image = [&] {
+            litstable(r);
+            return empreinte(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+        };
+        vus[t.grille] = image();
+        if (t.grille != 1) attend([&] { return (vus[t.grille] = image()) != vus[t.grille - 1]; }, kattente);
+        std::printf("grid %d: the chronometer reads \"%s\"\n", t.grille, avant.c_str());
+    }
+    const struct {
+        short a, b;
+        const char* quoi;
+    } paires[] = {{1, 2, "the minutes after 12 hours"},
+                  {3, 4, "the minutes after 277,777 hours"},
+                  {3, 5, "the first of six hour digits"}};
+    for (const auto& p : paires)
+        constate(vus[p.a] != vus[p.b], std::string("the chronometer shows ") + p.quoi + ": grids " + vi(p.a) + " and " +
+                                           vi(p.b) + " look different");
+    ferme();
+}
+
+// The mark of the grid in play: blue ink right of its grid button, up to the column's edge, and none beside
+// the other buttons; it follows the grid loaded.
+void marquegrille(const contexte& ctx) {
+    disposition d;
+    premierjeu(ctx, d);
+    for (short enjeu : {1, 4}) {
+        if (enjeu != 1) chargegrille(d, enjeu, 1);
+        RECT colonne = {ecranclient(etalon::colonnex - 10, 0).x, ecranclient(0, 0).y,
+                        ecranclient(etalon::colonnex + 40, 0).x, ecranclient(0, colonnebas()).y};
+        litstable(colonne);
+        for (short n = 1; n <= 5; n++) {
+            RECT b = rectecran(controle(bo_griun + n - 1));
+            int bleus = 0;
+            RECT e = {b.right + 20, b.bottom, b.right, b.top};
+            for (int y = b.top; y < b.bottom; y++)
+                for (int x = b.right; x < colonne.right; x++)
+                    if (pixel(x, y) == kmarque) {
+                        bleus++;
+                        e.left = std::min(e.left, (LONG)x), e.top = std::min(e.top, (LONG)y);
+                        e.right = std::max(e.right, (LONG)x + 1), e.bottom = std::max(e.bottom, (LONG)y + 1);
+                    }
+            if (n != enjeu) {
+                constate(bleus == 0, "no mark beside \"Gr" + vi(n) + "\" with grid " + vi(enjeu) + " in play");
+                continue;
+            }
+            constate(bleus >= 15 && e.right - e.left >= 6 && e.bottom - e.top >= 6,
+                     "a star of at least 6 x 6 px beside \"Gr" + vi(n) + "\" marks the grid in play (" + vi(bleus) +
+                         " blue pixels in " + boite(e) + ")");
+        }
+    }
+    ferme();
+}
+
+// The red patches of the screen, touching pixels of the active arrows' colour, taller than wide: the arrows
+// of the horizontal axis, left to right.
+std::vector<RECT> flecheshorizontales() {
+    const COLORREF krouge = 0x0000ff;
+    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<char> vu((size_t)w * h, 0);
+    std::vector<RECT> out;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (vu[(size_t)y * w + x] || pixel(x, y) != krouge) continue;
+            RECT r = {x, y, x + 1, y + 1};
+            int n = 0;
+            std::vector<POINT> pile = {POINT{x, y}};
+            vu[(size_t)y * w + x] = 1;
+            while (!pile.empty()) {
+                POINT p = pile.back();
+                pile.pop_back();
+                n++;
+                r.left = std::min(r.left, p.x), r.top = std::min(r.top, p.y);
+                r.right = std::max(r.right, p.x + 1), r.bottom = std::max(r.bottom, p.y + 1);
+                const POINT v[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (const POINT& q : v) {
+                    if (q.x < 0 || q.y < 0 || q.x >= w || q.y >= h || vu[(size_t)q.y * w + q.x] || pixel(q.x, q.y) != krouge)
+                        continue;
+                    vu[(size_t)q.y * w + q.x] = 1;
+                    pile.push_back(q);
+                }
+            }
+            if (n >= 30 && r.bottom - r.top > r.right - r.left) out.push_back(r);
+        }
+    std::sort(out.begin(), out.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return out;
+}
+
+// A grid far wider than the screen, its window moved near the right edge by its caption, then "-" and "+": the
+// left and right arrows show apart, and a click on either, at its middle or at its edge nearest the other,
+// moves the grid its own way.
+void flechesbord(const contexte& ctx) {
+    disposition d;
+    grandegrille(ctx, d);
+    verifie(d.plan().manquedroite > 0, "grid 5 at 70 px is wider than the screen");
+    // Where the arrows, 2 K tall and 2 k4 wide, k2 in from the view's edges, stood closer than their width.
+    int k = (d.plan().largeur + d.plan().hauteur) / 40;
+    RECT w = rectecran(_jeu.principale);
+    POINT o = ecranclient(0, 0);
+    int dx = o.x - w.left, vue = 13 * k / 10;
+    int gauche = GetSystemMetrics(SM_CXSCREEN) - (etalon::colonnex + 40) - 2 * dx - vue;
+    // The caption strip held and dragged.
+    POINT prise = {o.x + etalon::colonnex, (w.top + o.y) / 2};
+    pointe(prise.x, prise.y);
+    presse(prise.x, prise.y);
+    for (int i = 1; i <= 8; i++) pointe(prise.x + (gauche - w.left) * i / 8, prise.y);
+    relache(prise.x + gauche - w.left, prise.y);
+    verifie(attend([&] { return rectecran(_jeu.principale).left == gauche; }, kattente),
+            "the window moved by its caption to " + vi(gauche) + " (it stands at " + vi(rectecran(_jeu.principale).left) + ")");
+    // Few cells show there: each layout is told by the window's size and region.
+    appuie(bo_petit);
+    d.charge(5, 60);
+    attendtaille(d);
+    appuie(bo_gros);
+    d.charge(5, 70);
+    attendtaille(d);
+    // At offset 0 only the right arrow is on: one step to the right turns the left one on. The screen is
+    // read again until the paint that follows the layout has shown them.
+    std::vector<RECT> f;
+    auto rouges = [&](size_t n) {
+        return attend([&] {
+            ecarte();
+            litecran();
+            f = flecheshorizontales();
+            return f.size() == n;
+        }, kattente);
+    };
+    verifie(rouges(1), "at the start of the grid the right arrow shows as one red patch, clear of the left one (" +
+                           vi((long)f.size()) + " patches)");
+    clic((f[0].left + f[0].right) / 2, (f[0].top + f[0].bottom) / 2);
+    d.defile(3);
+    attendtaille(d);
+    bool deux = rouges(2);
+    std::string vues;
+    for (const RECT& r : f) vues += " " + boite(r);
+    verifie(deux && f[0].right < f[1].left, "the left and right arrows show as two red patches apart:" + vues);
+    const RECT g = f[0], dr = f[1];
+    const struct {
+        POINT p;
+        short commande;
+        const char* quoi;
+    } clics[] = {{{(g.left + g.right) / 2, (g.top + g.bottom) / 2}, 2, "the left arrow's middle"},
+                 {{(dr.left + dr.right) / 2, (dr.top + dr.bottom) / 2}, 3, "the right arrow's middle"},
+                 {{g.right - 1, (g.top + g.bottom) / 2}, 2, "the left arrow's right edge"},
+                 {{dr.left, (dr.top + dr.bottom) / 2}, 3, "the right arrow's left edge"}};
+    for (const auto& c : clics) {
+        unsigned long long avant = empreintestable(empreintegrille);
+        clic(c.p.x, c.p.y);
+        d.defile(c.commande);
+        verifie(attend([&] { return empreintestable(empreintegrille) != avant; }, kattente),
+                std::string("a click on ") + c.quoi + " at " + pt(c.p) + " moves the grid");
+        attendtaille(d);
+    }
+    ferme();
+}
+
 } // namespace
 
 const scenario _scenarios[] = {
@@ -1467,10 +1858,16 @@ const scenario _scenarios[] = {
     {"Languages", langues},
     {"Solve", resolution},
     {"SaveAndRestore", sauvegarde},
+    {"UndoBringsBackALoadedValue", annulechargee},
+    {"RedoSolves", refaitresout},
     {"StartMaximisedMinimised", fenetresmontrees},
     {"StartMinimised", departreduit},
     {"HostileParameterFiles", fichiershostiles},
     {"GridLeftAndBack", grillelaissee},
     {"ReloadGridInPlay", rechargement},
+    {"ButtonLabels", etiquettes},
+    {"ChronometerShowsTheWholeTime", chronometreentier},
+    {"GridInPlayMark", marquegrille},
+    {"ArrowsApartNearTheScreensEdge", flechesbord},
 };
 const int _nbscenarios = sizeof _scenarios / sizeof _scenarios[0];

@@ -66,6 +66,30 @@ TEST_F(Chronos, NestedBoxesResumeThePlayOnlyWhenTheLastCloses) {
     EXPECT_EQ(_resolutime[2].getsec(), 3);
 }
 
+TEST_F(Chronos, TheMinimisedGameHoldsOnePauseThatNestsWithTheBoxes) {
+    chronometrer(1);
+    faketicks += 2000;
+    pauseicone(1);
+    pauseicone(1);   // reported again: still one pause
+    EXPECT_EQ(_chronopauses, 1);
+    faketicks += 19000;
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 1);
+    pauseicone(0);   // a size change of the standing window ends no pause
+    chronometrer(0); // a box opens
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 0);
+    pauseicone(1);   // minimised under the box
+    chronometrer(1); // the box closes: still minimised
+    EXPECT_EQ(_resolutime[2].running, 0);
+    faketicks += 5000;
+    pauseicone(0);
+    EXPECT_EQ(_resolutime[2].running, 1);
+    EXPECT_EQ(_chronopauses, 0);
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[2].getsec(), 3);
+}
+
 TEST_F(Chronos, OnlyTheGridInPlayRuns) {
     chronometrer(1);
     faketicks += 4000;

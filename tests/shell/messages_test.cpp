@@ -36,9 +36,9 @@ size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST_F(Messages, TypesOutsideOneToFourteenGiveTheEmptyText) {
+TEST_F(Messages, TypesThatNameNoMessageGiveTheEmptyText) {
     for (byte english : {0, 1}) {
-        for (short type : {0, 15, 34, 32767, -1, -32768}) {
+        for (short type : {0, 16, 34, 32767, -1, -32768}) {
             EXPECT_EQ(build(english, type, "3", "42"), "") << "type " << type << " english " << (int)english;
         }
     }
@@ -144,6 +144,22 @@ TEST_F(Messages, FailedSaveNamesTheFile) {
     EXPECT_EQ(lit_msg14fr_count, 4);
 }
 
+// Nothing can be saved: two sentences on two lines, the stored pieces in order, no argument shown.
+TEST_F(Messages, NoFolderToSaveInIsTwoSentences) {
+    std::string en = decryprivu(lit_msg15en[0]);
+    en += "\n";
+    en += decryprivu(lit_msg15en[1]);
+    EXPECT_EQ(build(1, 15, "3", "42"), en);
+    std::string fr = decryprivu(lit_msg15fr[0]);
+    fr += " ";
+    fr += decryprivu(lit_msg15fr[1]);
+    fr += "\n";
+    fr += decryprivu(lit_msg15fr[2]);
+    EXPECT_EQ(build(0, 15, "3", "42"), fr);
+    EXPECT_EQ(lit_msg15en_count, 2);
+    EXPECT_EQ(lit_msg15fr_count, 3);
+}
+
 TEST_F(Messages, SolvedGridNamesItsNumberInPlaceOfThePlaceholder) {
     for (byte english : {0, 1}) {
         std::string piece = decryprivu(english ? lit_msg05en : lit_msg05fr);
@@ -177,7 +193,7 @@ TEST_F(Messages, LanguageOfTheNextMessageFollowsTheFlag) {
 }
 
 TEST_F(Messages, EveryMessageHasTextInBothLanguagesAndTheyDiffer) {
-    for (short type = 1; type <= 14; type++) {
+    for (short type = 1; type <= 15; type++) {
         std::string fr = build(0, type, "3", "42");
         std::string en = build(1, type, "3", "42");
         EXPECT_GT(fr.size(), 10u) << "type " << type;

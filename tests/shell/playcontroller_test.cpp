@@ -15,6 +15,7 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "tests/shell/play_testing.h"
 #include "tests/shell/shell_testing.h"
 
 namespace {
@@ -40,23 +41,10 @@ struct Play : ::testing::Test {
     clagripage& g = _grilleram[0];
 
     void SetUp() override {
-        globinitvocalcul();
-        nomgrinit();
-        _grillenjeu = 0;
+        preparejeu(repond, rienecran, noteclic);
         questions.clear();
         clics.clear();
         reponse = 0;
-        _demandeouinon = repond;
-        _ecranchargement = rienecran;
-        _clicboutonchiffre = noteclic;
-    }
-    // What a new run knows: the saved states only, no play kept from grids left.
-    static void nouvellepartie() {
-        _valjeuram.clear();
-        for (short n = 0; n < 6; n++) {
-            _fairegrilles[n].clear();
-            _faireniveaugrilles[n] = 0;
-        }
     }
 
     // Loads grid n of the name list without a question and applies its level as the first paint does.
@@ -249,6 +237,88 @@ TEST_F(Play, FillingTheLastCellOfASixCellGridSetsBravo) {
     }
     EXPECT_EQ(_bravo, 1);
     EXPECT_EQ(_mgridraw, 1);
+}
+
+namespace {
+unsigned int _horloge = 0;
+unsigned int horloge() { return _horloge; }
+}  // namespace
+
+TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsChronometer) {
+    onehexagon(g);
+    g.setgrillactu(0);
+    _horloge = 50000;
+    settickssource(horloge);
+    _avechrono = 1;
+    _grinombre = 5;
+    _grillenjeu = 1;
+    _resolutime[1].clear();
+    _chronopauses = 0;
+    chronometrer(1);   // as the load leaves it
+    for (short c = 1; c <= 6; c++) clic(c, c);
+    ASSERT_EQ(_bravo, 1);
+    // What the paint does when it announces the grid: the chronometer paused for the box, which a solved grid
+    // does not end.
+    auto annonce = [] {
+        _bravo = 0;
+        chronometrer(0);
+        chronometrer(1);
+    };
+    annonce();
+    _horloge += 4000;
+    ASSERT_EQ(_resolutime[1].getsec(), 0);
+
+    // Undone: the grid is no longer solved and its time counts again.
+    _mgridraw = 0;
+    coupdefaire(0);
+    EXPECT_TRUE(g.casestvide(6));
+    EXPECT_EQ(_resolutime[1].running, 1);
+    EXPECT_EQ(_bravo, 0);
+    _horloge += 3000;
+    // Redone: the completed grid is announced as after the click, at the next paint.
+    coupdefaire(1);
+    EXPECT_EQ(g.getcaseval(6), 6);
+    EXPECT_EQ(_bravo, 1);
+    EXPECT_EQ(_mgridraw, 1);
+    annonce();
+    _horloge += 5000;
+    EXPECT_EQ(_resolutime[1].getsec(), 3);
+
+    // A redo or undo that leaves the grid as unsolved as it was announces nothing and keeps the time.
+    coupdefaire(0);
+    coupdefaire(0);
+    _horloge += 2000;
+    coupdefaire(1);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].getsec(), 5);
+    // Undone before the announcement's paint: nothing is announced.
+    coupdefaire(1);
+    ASSERT_EQ(_bravo, 1);
+    coupdefaire(0);
+    EXPECT_EQ(_bravo, 0);
+    EXPECT_EQ(_resolutime[1].running, 1);
+    // A click that erases a value of the solved grid runs its chronometer too.
+    coupdefaire(1);
+    annonce();
+    EXPECT_EQ(_resolutime[1].running, 0);
+    clic(3, 0);
+    EXPECT_TRUE(g.casestvide(3));
+    EXPECT_EQ(_resolutime[1].running, 1);
+    // An undo while the solved box is open (it holds no command back) leaves the pause to the box: the time
+    // counts again once the box closes.
+    clic(3, 3);
+    ASSERT_EQ(_bravo, 1);
+    _bravo = 0;
+    chronometrer(0);
+    coupdefaire(0);
+    EXPECT_EQ(_resolutime[1].running, 0) << "the chronometer runs under the solved box";
+    chronometrer(1);
+    EXPECT_EQ(_resolutime[1].running, 1);
+    EXPECT_EQ(_chronopauses, 0);
+
+    chronometrer(0);
+    _resolutime[1].clear();
+    settickssource(nullptr);
 }
 
 TEST_F(Play, QuestionsBeforeLoadingAndTheAnswerNo) {

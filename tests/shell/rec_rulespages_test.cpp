@@ -133,6 +133,38 @@ TEST_F(RulesPagesRec, BodyTextsUseTheBodyFaceFiveMillimetresHighAndLeftAligned) 
     EXPECT_EQ(lines, 13);
 }
 
+// The footer is the only text that tells what "<", ">" and "R" do: it is written as large as the body, 5 mm
+// (19 pixels at 100 dpi, letters 6 wide), in the title face, italic, from its page's x at y = -70 mm.
+TEST_F(RulesPagesRec, TheFooterIsWrittenAsLargeAsTheBodyOnEveryPage) {
+    const std::string footer = decryprivu(lit_rules_footer), body = decryprivu(lit_rules_bodyface);
+    for (short k = 1; k <= 9; k++) {
+        SCOPED_TRACE(k);
+        s.steps.clear();
+        pagereglaffi(k);
+        int footers = 0, footerheight = 0, bodyheight = 0;
+        for (const recstep& st : s.of('T')) {
+            if (st.font.face == body && st.font.height > bodyheight) bodyheight = st.font.height;
+            if (st.text != footer) continue;
+            footers++;
+            footerheight = st.font.height;
+            EXPECT_EQ(st.font.height, 19);
+            EXPECT_EQ(st.font.charwidth, 6);
+            EXPECT_EQ(st.font.face, decryprivu(lit_rules_titleface));
+            EXPECT_EQ(st.font.italic, 1);
+            EXPECT_EQ(st.font.weight, 0);
+            EXPECT_EQ(st.centred, 0);
+            ASSERT_FALSE(st.pts.empty());
+            EXPECT_EQ(st.pts[0].x, 400 - (k == 6 ? 275 : 314)); // -70 or -80 mm
+            EXPECT_EQ(st.pts[0].y, 300 + 275 - 19 / 2);         // vertically centred on -70 mm
+        }
+        EXPECT_EQ(footers, 1);
+        if (k >= 2) {
+            EXPECT_EQ(bodyheight, 19) << "the body's 5 mm";
+            EXPECT_GE(footerheight, bodyheight);
+        }
+    }
+}
+
 TEST_F(RulesPagesRec, TextsOutsideOnePageDrawNothingButSetTheLastPage) {
     _pdevactu = &_fenecrout;
     for (short k : {0, 10}) {

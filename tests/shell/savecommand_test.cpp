@@ -152,4 +152,33 @@ TEST_F(SaveCommand, NoStoresAndWritesNothing) {
     EXPECT_TRUE(notices.empty());
 }
 
+// Started in the Windows folder with its own folder out of reach, the game saves nowhere: "S" says so
+// instead of asking, and the parameter file of that folder is neither read nor written.
+TEST_F(SaveCommand, WhenNoFolderMayBeWrittenSIsToldSoAndNothingIsReadOrWritten) {
+    const std::string there = "ver=3.3\r\ngri=2\r\nlng=2\r\n";
+    putfile(path(), there);
+    _dossierinterdit = 1;
+    getparamuser();
+    EXPECT_EQ(_grillenjeu, 1);
+    EXPECT_EQ(_globish, 0);
+    _grillenjeu = 3;
+    _grilleram[0].celltable[1].value = 3;
+    for (byte english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "French");
+        _globish = english;
+        notices.clear();
+        questions.clear();
+        EXPECT_EQ(sauvegrillenjeu(), 0);
+        EXPECT_TRUE(questions.empty());
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], message(ms_dossierinterdit));
+        EXPECT_EQ(ecriparamusernew(), 0);
+        EXPECT_EQ(getfile(path()), there);
+        EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+    }
+    _dossierinterdit = 0;
+    EXPECT_EQ(sauvegrillenjeu(), 1);
+    EXPECT_NE(getfile(path()), there);
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ inline bool retientportable() {
             _tacasemin, _tacasemax, _grillenjeu, _reglepage, _reglepadeb, _reglepafin);
     retiens(_xprembou, _ysuibou, _ytopbou, _yhgtbou, _tabou, _versy, _gr1y, _gr6x, _gr6y, _bt3x, _bt3y,
             _bonpourcreaboutons, _raffiboutons, _boutignore);
-    retiens(_nigridef, _demonumero, _grinombre, _grafficher, _printaillepix, _chronopauses);
+    retiens(_nigridef, _demonumero, _grinombre, _grafficher, _printaillepix, _chronopauses, _pauseicone);
     retiens(_sabletat, _cursourinombre, _cursourimontre);
     retiens(_griscontour, _cjeutourcase, _grisinterne, _grisfondcase, _grischiffrefixe, _grischiffrejoue,
             _grisvingt, _grispapier, _grisquatvingt, _mainone, _travalivrets, _travasimu, _pourpresentation,

@@ -76,32 +76,55 @@ TEST_F(Undo, PlaceThenEraseAtOnceLeavesAnEmptyHistoryAndUndoBeeps) {
     EXPECT_EQ(_bipduree, 50);
 }
 
-TEST_F(Undo, AnOldErasureGoesWithThePlacementsItCancelled) {
+TEST_F(Undo, AnOldErasureGoesWithThePlacementItCancelledWhenOneActionLiesBetween) {
+    memorisaction(1, 1, 5);   // a
+    memorisaction(1, 2, 6);   // b
+    memorisaction(0, 1, 5);   // a erased
+    memorisaction(1, 4, 8);
+    memorisaction(1, 5, 9);
+    EXPECT_EQ(_boutondefaire.effectif(), 5);   // the erasure is still among the last three
+    memorisaction(1, 6, 10);
+    // Undone step by step, the history now goes through b alone, which the player had once a was erased.
+    EXPECT_EQ(items(_boutondefaire), (texts{"2,6", "4,8", "5,9", "6,10"}));
+    EXPECT_EQ(_boutondefaire.niveau, 4);
+}
+
+TEST_F(Undo, AnErasureFarFromItsPlacementStays) {
+    // Without a and its erasure, undoing would pass through b alone and b with c, which the player never had.
     memorisaction(1, 1, 5);   // a
     memorisaction(1, 2, 6);   // b
     memorisaction(1, 3, 7);   // c
     memorisaction(0, 1, 5);   // a erased
-    EXPECT_EQ(items(_boutondefaire), (texts{"1,5", "2,6", "3,7", "/1,5"}));
     memorisaction(1, 4, 8);
     memorisaction(1, 5, 9);
-    EXPECT_EQ(_boutondefaire.effectif(), 6);   // the erasure is still among the last three
     memorisaction(1, 6, 10);
-    EXPECT_EQ(items(_boutondefaire), (texts{"2,6", "3,7", "4,8", "5,9", "6,10"}));
-    EXPECT_EQ(_boutondefaire.niveau, 5);
+    memorisaction(1, 1, 11);
+    EXPECT_EQ(items(_boutondefaire), (texts{"1,5", "2,6", "3,7", "/1,5", "4,8", "5,9", "6,10", "1,11"}));
 }
 
-TEST_F(Undo, CompactionRemovesEveryEarlierPlacementOfTheErasureOnly) {
-    // The same placement twice before its erasure (as after a redo), and one of another cell.
-    _boutondefaire.padd("2,3");
-    _boutondefaire.padd("2,4");
-    _boutondefaire.padd("2,3");
-    _boutondefaire.padd("/2,3");
-    _boutondefaire.niveau = 4;
-    memorisaction(1, 1, 1);
-    memorisaction(1, 1, 2);
-    memorisaction(1, 1, 3);
-    EXPECT_EQ(items(_boutondefaire), (texts{"2,4", "1,1", "1,2", "1,3"}));
-    EXPECT_EQ(_boutondefaire.niveau, 4);
+TEST_F(Undo, CompactionsFollowEachOtherAndTakeOnlyThePlacementCancelled) {
+    // b erased one action after c: both go, then a and its erasure have one action between them and go too.
+    const short cascade[][3] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {0, 2, 2}, {0, 1, 1}, {1, 4, 4}, {1, 5, 5}, {1, 6, 6}};
+    for (const auto& a : cascade) memorisaction(a[0], a[1], a[2]);
+    EXPECT_EQ(items(_boutondefaire), (texts{"3,3", "4,4", "5,5", "6,6"}));
+    // a placed, erased far from it, placed again and erased one action later: only the second pair goes.
+    _boutondefaire.clear();
+    const short again[][3] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {0, 1, 1}, {1, 4, 4}, {1, 1, 1},
+                              {1, 5, 5}, {0, 1, 1}, {1, 6, 6}, {1, 1, 7}, {1, 2, 8}};
+    for (const auto& a : again) memorisaction(a[0], a[1], a[2]);
+    EXPECT_EQ(items(_boutondefaire), (texts{"1,1", "2,2", "3,3", "/1,1", "4,4", "5,5", "6,6", "1,7", "2,8"}));
+}
+
+TEST_F(Undo, ALoadedValueErasedComesBackHoweverManyActionsFollow) {
+    grid.setcaseval(1, 4);   // from the saved state: not in the history
+    erase(4, 1);
+    place(1, 2);
+    place(2, 3);
+    place(3, 4);
+    place(5, 6);
+    for (int k = 0; k < 5; k++) refaitaction(0);
+    EXPECT_EQ(values(), (std::vector<short>{4, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(_boutondefaire.peutreculer());
 }
 
 TEST_F(Undo, UndoAndRedoWriteTheCellOnly) {

@@ -1,9 +1,15 @@
 // Tests of user parameter files longer than a 16-bit position counts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/shell/userparams_testing.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -58,4 +64,33 @@ TEST_F(UserParams, ABlankInAPlayStateIsKeptAsAnEmptyCell) {
     writelines({"ver=1", "gri=2,12 3"});
     getparamuser();
     EXPECT_EQ(state(2), "ABGC");
+}
+
+// A parameter file of one line of 600 MB (a hole of NUL bytes after the settings), and a link to an
+// endless device: the start-up reads up to the reader's bound, keeps what it found there and goes on.
+TEST_F(UserParams, AHugeOrEndlessFileIsReadUpToItsBound) {
+    putfile(path(), "ver=3.3\r\ngri=3\r\ntca=60\r\nusr=early\r\n");
+    std::filesystem::resize_file(path(), 600u << 20);
+    FILE* f = fopen(path().c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    fputs("\r\nlng=2\r\nusr=late\r\n", f);
+    fclose(f);
+    getparamuser();
+    EXPECT_EQ(_grillenjeu, 3);
+    EXPECT_EQ(_taillechoisie, 60);
+    EXPECT_EQ(_globish, 0) << "a line past the bound was read";
+    ASSERT_EQ(_liguser.effectif(), 1);
+    EXPECT_STREQ(_liguser.adr(1), "usr=early");
+    std::filesystem::remove(path());
+
+#ifdef _WIN32
+    _fidemopara.set("Z:\\dev\\zero");   // the Unix root is drive Z: under Wine
+#else
+    ASSERT_EQ(symlink("/dev/zero", path().c_str()), 0);
+#endif
+    _taillechoisie = 50;
+    getparamuser();
+    EXPECT_EQ(_grillenjeu, 1);
+    EXPECT_EQ(_taillechoisie, 50);
+    EXPECT_EQ(_liguser.effectif(), 0);
 }

@@ -115,8 +115,13 @@ TEST_F(UserParams, ReadingRulesAndBadValues) {
         {{"ver=3.3", "tca=56"}, 1, 60, 60, 60, 0, 1, 0},
         {{"ver=3.3", "tca=66"}, 1, 70, 60, 60, 0, 1, 0},
         {{"ver=3.3", "tca=1"}, 1, 40, 60, 60, 0, 1, 0},
-        {{"ver=3.3", "tca=99999999999"}, 1, 70, 60, 60, 0, 1, 0},   // wraps to a positive int
-        {{"ver=3.3", "tca=4000000000"}, 1, 40, 60, 60, 0, 1, 0},    // wraps to a negative: kept
+        // Numbers beyond the int range are refused whole, as if the key were absent, never wrapped.
+        {{"ver=3.3", "tca=99999999999"}, 1, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "tca=4000000000"}, 1, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "tca=4294967356", "gri=4294967299"}, 1, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "lng=4294967298", "top=4294967396", "left=-4294967196"}, 1, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "chro=4294967296", "cviz=-4294967295"}, 1, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "gri=-2147483648", "tca=2147483647", "top=000000000000000000120"}, 1, 70, 120, 60, 0, 1, 0},
         {{"ver=3.3", "tca=abc", "lng=2"}, 1, 40, 60, 60, 1, 1, 0},
         {{"ver=3.3", "lng=1"}, 1, 40, 60, 60, 0, 1, 0},
         {{"ver=3.3", "lng=3"}, 1, 40, 60, 60, 0, 1, 0},
@@ -132,7 +137,7 @@ TEST_F(UserParams, ReadingRulesAndBadValues) {
         {{"ver=3.3", "chro=256", "cviz=0"}, 1, 40, 60, 60, 0, 1, 0},
         {{"ver=3.3", "chro=", "cviz"}, 1, 40, 60, 60, 0, 0, 0},
         {{"=", "==", "\x01\x02\xff", "gri", "ver"}, 1, 40, 60, 60, 0, 1, 0},
-        {{"ver=3.3", "gri=2" + std::string(40000, '7'), "tca=" + std::string(40000, '9')}, 5, 40, 60, 60, 0, 1, 0},
+        {{"ver=3.3", "gri=2" + std::string(40000, '7'), "tca=" + std::string(40000, '9')}, 1, 40, 60, 60, 0, 1, 0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.lines.back().substr(0, 30));
@@ -172,7 +177,8 @@ TEST_F(UserParams, PlayStatesStopAtTheFirstMissingChunkAndRefuseOversizedOnes) {
 TEST_F(UserParams, ChronometersAreClearedAndGivenTheirSavedSeconds) {
     _resolutime[1].ajoutsec(50);
     _resolutime[3].demarrer();
-    writelines({"ver=3.3", "chro=0", "tps2=125", "tps3=-5", "tps4=2000000000", "tps5=abc", "tps9=4"});
+    writelines({"ver=3.3", "chro=0", "tps1=4294967301", "tps2=125", "tps3=-5", "tps4=2000000000", "tps5=abc",
+                "tps9=4"});
     getparamuser();
     EXPECT_EQ(_avechrono, 0);
     const int expected[6] = {0, 0, 125, 0, 0, 0};
@@ -183,6 +189,24 @@ TEST_F(UserParams, ChronometersAreClearedAndGivenTheirSavedSeconds) {
     // With chronometers off, no time is written.
     ecriparamusernew();
     EXPECT_EQ(getfile(path()).find("tps"), std::string::npos);
+}
+
+// A time near the reader's ceiling, played on, is saved at the ceiling rather than past it, where the next
+// start would refuse it and show 0s.
+TEST_F(UserParams, TheSaveWritesOnlyNumbersTheReaderTakes) {
+    _resolutime[1].ajoutsec(999999990);
+    _resolutime[1].demarrer();
+    faketicks += 20000;
+    _resolutime[2].ajoutsec(999999999);
+    _resolutime[3].ajoutsec(2147483647);
+    ASSERT_EQ(ecriparamusernew(), 1);
+    for (durelapsed& c : _resolutime) c.clear();
+    getparamuser();
+    const int expected[4] = {0, 999999999, 999999999, 999999999};
+    for (short n = 1; n <= 3; n++) EXPECT_EQ(_resolutime[n].getsec(), expected[n]) << n;
+    gstring shown;
+    _resolutime[1].affiduresec(shown);
+    EXPECT_STREQ(shown.text, "277777h 46mn");
 }
 
 TEST_F(UserParams, OldFormatGivesThePlayStateOfTheGridInPlay) {
@@ -197,6 +221,9 @@ TEST_F(UserParams, OldFormatGivesThePlayStateOfTheGridInPlay) {
     writelines({"ver=1", "gri=2," + std::string(2000, '1')});
     getparamuser();
     EXPECT_EQ(state(2), "");
+    writelines({"ver=4294967299", "gri=2,1234"});   // a version beyond the int range is no version
+    getparamuser();
+    EXPECT_EQ(state(2), "ABCD");
 }
 
 TEST_F(UserParams, UserLinesSurviveAndOtherLinesAreLost) {

@@ -171,6 +171,67 @@ TEST_F(WindowShape, ArrowsAreLaidOutAroundTheVisiblePart) {
     EXPECT_EQ(_griflegauche[0].x, 122);
 }
 
+// The client point (x, y) lies in the hit rectangle of arrow k (0 right, 1 left, 2 up, 3 down), bounds included.
+bool dansfleche(int k, int x, int y) {
+    const int *r = _posifleche[k];
+    return r[0] <= x && x <= r[2] && r[1] <= y && y <= r[3];
+}
+
+TEST_F(WindowShape, NearAScreenEdgeEachArrowKeepsItsOwnAreaWholeInTheGridsBox) {
+    // A grid far larger than the screen (window 1350 x 1438: K = 69), its window placed near or past the
+    // right and bottom edges, so that the screen leaves little or nothing of the grid in view.
+    const struct {
+        short ecranl, ecranh, left, top;
+    } cases[] = {
+        {1280, 1024, 60, 60},   // plenty of room
+        {1024, 768, 60, 668},   // 70 px left below the window's top
+        {1024, 768, 60, 631},   // 107 px: a view about as tall as the arrows are long
+        {1024, 768, 60, 760},   // less room than the caption
+        {1024, 768, 60, 900},   // the top below the screen
+        {1024, 768, 863, 60},   // a view about as wide as the arrows are long
+        {1024, 768, 990, 60},   // less room than the button column
+        {1024, 768, 1100, 700}, // past both edges
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top) + " on " + std::to_string(c.ecranl) +
+                     " x " + std::to_string(c.ecranh));
+        _largecranpix = c.ecranl;
+        _hautecranpix = c.ecranh;
+        _prinleft = c.left;
+        _printop = c.top;
+        calcubesoins(600, 658, 700, 700, 6, 32);
+        ASSERT_GT(_manquedroite, 0);
+        ASSERT_GT(_manquebas, 0);
+        // Scrolled half way on both axes, so that all four arrows are active.
+        _decalagrilladroite = -1e6f;
+        _decalagrillenhaut = 1e6f;
+        decalaccordfleches();
+        _decalagrilladroite /= 2;
+        _decalagrillenhaut /= 2;
+        decalaccordfleches();
+        ASSERT_EQ(_flechokdroite + _flechokgauche + _flechokhaut + _flechokbas, 4);
+        calcufleches();
+        // The left arrow lies left of the right one and the up arrow above the down one ...
+        EXPECT_LT(_posifleche[1][2], _posifleche[0][0]);
+        EXPECT_LT(_posifleche[2][3], _posifleche[3][1]);
+        // ... and no point of an arrow belongs to the other arrow of its axis.
+        int partages = 0;
+        for (int k = 0; k < 4; k++) {
+            const int *r = _posifleche[k];
+            for (int y = r[1]; y <= r[3]; y++)
+                for (int x = r[0]; x <= r[2]; x++) partages += dansfleche(k ^ 1, x, y);
+        }
+        EXPECT_EQ(partages, 0);
+        // Each arrow lies whole in the grid's box, to which the window's region is cut: the view is never
+        // narrower than an arrow of the other axis is long.
+        for (int k = 0; k < 4; k++) {
+            const int *r = _posifleche[k];
+            EXPECT_TRUE(r[0] >= _margauche && r[2] <= _margauche + 600 + 658 && r[1] >= 0 && r[3] <= 700 + 700)
+                << "arrow " << k << " at " << r[0] << "," << r[1] << " " << r[2] << "," << r[3];
+        }
+    }
+}
+
 TEST_F(WindowShape, WindowRectangleInsideTheSplashThenAtTheSavedPosition) {
     _demleft = 260;
     _demtop = 260;

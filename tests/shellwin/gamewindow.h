@@ -22,7 +22,7 @@ inline bool retientwindows() {
     retiens(_hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit, _hboutgros,
             _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun, _hbtnudeux,
             _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave, _hboutquit,
-            _hboutregprec, _hboutregsui, _hboutfinregle);
+            _hboutregprec, _hboutregsui, _hboutfinregle, _policeboutons);
     retiens(_hcurfleche, _hcursablier, _hcurchiffrehun, _hcurchiffredeux, _hcurchiffretrois, _hcurchiffrequat,
             _hcurchiffrecinq, _hcurchiffresix, _hcurscratcroix, _hcurscratbombe, _hcurpetithex, _cursourisave,
             _cursouriforme);

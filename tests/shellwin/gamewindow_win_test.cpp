@@ -207,7 +207,6 @@ TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
     version.set("V.", vi(_proversion));
     version.cat(".", vi(_sousversion));
     niv.set("Niv.", niveau.text);
-    const short etoiley = (short)(_gr1y + _grillenjeu * _yhgtbou - (short)(0.4 * _yhgtbou));
     // Each box holds its text and nothing else of the column: no button, no border.
     struct texte {
         const char* quoi;
@@ -220,7 +219,6 @@ TEST_F(Game, TheColumnTextsAreWrittenInTheirOwnFonts) {
         {"1", _bt3x, _bt3y, RGB(255, 0, 255), 24, 8, "Times New Roman", 8, 14},
         {version.text, (short)(_gr6x + 5), _versy, RGB(0, 0, 255), 16, 5, "Arial", 20, 9},
         {niv.text, (short)(_gr6x + 5), _gr6y, RGB(0, 0, 255), 16, 5, "Arial", 14, 9},
-        {"*", (short)(_gr6x + 26), etoiley, RGB(0, 0, 255), 16, 5, "Arial", 2, 8},
     };
     ASSERT_EQ(_nombractu, 1);
     HDC dc = GetDC(main);

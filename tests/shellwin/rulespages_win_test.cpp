@@ -168,7 +168,7 @@ TEST_F(RulesPages, EachPageDrawsItsHeaderAndBodyInPlaceAndLeavesTheFreeZoneBlank
         {1, {nullptr, 68, 28, 0, 0, 0, 0, nullptr}},
         {1, {T, -30, 65, 14.0f, 1, 0, 1, lit_rules_cover[0]}},
         {1, {T, 20, 52, 14.0f, 1, 0, 1, lit_rules_cover[1]}},
-        {1, {T, -80, -70, 3.5f, 1, 0, 0, lit_rules_footer}},
+        {1, {T, -80, -70, 5.0f, 1, 0, 0, lit_rules_footer}},
         {2, {T, 0, 60, 24.0f, 1, 650, 1, lit_rules_title}},
         {2, {nullptr, 35, 64, 0, 0, 0, 0, nullptr}},
         {2, {T, -55, -63, 5.0f, 1, 0, 1, lit_rules_caption24}},
@@ -188,11 +188,11 @@ TEST_F(RulesPages, EachPageDrawsItsHeaderAndBodyInPlaceAndLeavesTheFreeZoneBlank
         {6, {T, -40, 60, 24.0f, 1, 650, 1, lit_rules_title}},
         {6, {nullptr, -5, 64, 0, 0, 0, 0, nullptr}},
         {6, {T, -45, -63, 5.0f, 1, 0, 1, lit_rules_caption69}},
-        {6, {T, -70, -70, 3.5f, 1, 0, 0, lit_rules_footer}},
+        {6, {T, -70, -70, 5.0f, 1, 0, 0, lit_rules_footer}},
         {6, {T, 45, 55, 8.0f, 1, 0, 1, lit_rules_subtitle}},
         {6, {B, 0, 25, 5.0f, 1, 600, 0, lit_rules_p6[0]}},
         {6, {B, 10, -55, 5.0f, 1, 0, 0, lit_rules_p6[13]}},
-        {7, {T, -80, -70, 3.5f, 1, 0, 0, lit_rules_footer}},
+        {7, {T, -80, -70, 5.0f, 1, 0, 0, lit_rules_footer}},
         {7, {B, 0, -20, 5.0f, 1, 600, 0, lit_rules_p7[7]}},
         {7, {B, 50, -65, 5.0f, 0, 0, 0, lit_rules_closing}},
         {8, {B, 15, 0, 5.0f, 0, 0, 0, lit_rules_p8[5]}},
@@ -228,7 +228,7 @@ TEST_F(RulesPages, ThePageFooterStartsWhereItsPageSaysAndNoClosingLineOnPagesFiv
         PageSurface s;
         pagedevice(s);
         pageregledef(c.page);
-        // The footer's band alone: 3.5 mm around y = -70, left of the page's captions.
+        // The footer's band alone: around y = -70, below the page's captions.
         int first = -1;
         for (int x = 0; x < 800 && first < 0; x++)
             if (s.ink(x, pxy(-68), x, pxy(-72))) first = x;
@@ -236,6 +236,86 @@ TEST_F(RulesPages, ThePageFooterStartsWhereItsPageSaysAndNoClosingLineOnPagesFiv
         // The closing line at (50, -65) mm; nothing in its band right of the captions on the other pages.
         int right = s.ink(pxx(50), pxy(-63.5f), 799, pxy(-66.5f));
         EXPECT_EQ(right > 0, c.closing);
+    }
+}
+
+// Runs of rows of page that hold pixels other than those of paper, within columns x1..x2 and rows y1..y2:
+// one run per line of text, a blank row between two.
+struct rowrun {
+    int top, bottom;
+    int height() const { return bottom - top + 1; }
+};
+std::vector<rowrun> inkrows(const PageSurface& page, const PageSurface& paper, int x1, int x2, int y1, int y2) {
+    std::vector<rowrun> runs;
+    for (int y = y1; y <= y2; y++) {
+        bool ink = false;
+        for (int x = x1; x <= x2 && !ink; x++) ink = page.at(x, y) != paper.at(x, y);
+        if (!ink) continue;
+        if (!runs.empty() && runs.back().bottom == y - 1)
+            runs.back().bottom = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+// The footer is the only text that tells what "<", ">" and "R" do: on every page it stands on the picture's
+// blank paper, inside its frame, clear of the page buttons and of every other text, and its letters are as
+// tall as those of the body's closing line.
+TEST_F(RulesPages, TheFooterIsAsTallAsTheBodyAndTouchesNothingElse) {
+    // The page buttons "<", ">" and "R" of the rules pages, in client pixels.
+    const RECT buttons[3] = {{30, 530, 60, 560}, {730, 530, 760, 560}, {30, 490, 60, 520}};
+    // Below the body's last line (-55 mm) the page holds the caption, the closing line and the footer.
+    const int bandtop = pxy(-59);
+    // Page k painted, and its picture alone.
+    auto paint = [](short k, PageSurface& paper, PageSurface& page) {
+        claminibitmap picture;
+        ASSERT_TRUE(picture.loadbmpressource(k, GetModuleHandleA(nullptr)));
+        ASSERT_TRUE(picture.stretchblt(paper.dc, 0, 0, 800, 600, 0, 0, 0, 0));
+        _fenecrout.hdc = page.dc;
+        pagereglaffi(k);
+    };
+    // The body's letters: the closing line of page 2, alone right of x = 50 mm.
+    int closingheight = 0;
+    {
+        PageSurface paper, page;
+        paint(2, paper, page);
+        std::vector<rowrun> closing = inkrows(page, paper, pxx(50) - 3, 799, bandtop, 599);
+        ASSERT_FALSE(closing.empty());
+        closingheight = closing[0].height();
+        EXPECT_GE(closingheight, 15) << "5 mm letters with capitals and descenders";
+    }
+    for (short k = 1; k <= 9; k++) {
+        SCOPED_TRACE(k);
+        PageSurface paper, page;
+        paint(k, paper, page);
+        // The footer is the last line of the band, on the row of -70 mm; the texts above it end before it.
+        std::vector<rowrun> band = inkrows(page, paper, 0, 799, bandtop, 599);
+        ASSERT_FALSE(band.empty());
+        const rowrun footer = band.back();
+        EXPECT_LE(footer.top, pxy(-70));
+        EXPECT_GE(footer.bottom, pxy(-70));
+        EXPECT_EQ(band.size(), k == 1 ? 1u : 2u) << "caption and closing line above the footer, apart from it";
+        EXPECT_GE(footer.height(), closingheight) << "footer letters as tall as the body's";
+        // Its columns, and the paper around them: plain, so no frame line or figure lies under or beside it.
+        RECT box = {800, footer.top, -1, footer.bottom};
+        for (int y = footer.top; y <= footer.bottom; y++)
+            for (int x = 0; x < 800; x++)
+                if (page.at(x, y) != paper.at(x, y)) {
+                    if (x < box.left) box.left = x;
+                    if (x > box.right) box.right = x;
+                }
+        const COLORREF blank = paper.at(box.left, box.top);
+        int notblank = 0;
+        for (int y = box.top - 2; y <= box.bottom + 2; y++)
+            for (int x = box.left - 2; x <= box.right + 2; x++) notblank += paper.at(x, y) != blank;
+        EXPECT_EQ(notblank, 0) << "the paper under the footer (" << box.left << ".." << box.right << ", "
+                               << box.top << ".." << box.bottom << ")";
+        for (const RECT& b : buttons) {
+            bool apart = box.right + 2 < b.left || box.left - 2 > b.right || box.bottom + 2 < b.top ||
+                         box.top - 2 > b.bottom;
+            EXPECT_TRUE(apart) << "button at " << b.left << ", " << b.top;
+        }
     }
 }
 

@@ -40,10 +40,11 @@ namespace {
 // Answers the message boxes of this thread from a thread timer: a box is answered (Yes, else OK) at the
 // tick after the one that first saw it, so that the box's own loop runs in between. onfirstbox runs
 // once, at the first sighting of the first box.
-// A question is answered No when no is set.
+// A question is answered No when no is set. The texts of a question's two buttons are kept, as "Yes/No".
 struct BoxAnswerer {
     static std::set<HWND> seen;
     static std::set<HWND> answered;
+    static std::vector<std::string> buttons;
     static void (*onfirstbox)();
     static bool no;
     UINT_PTR timer = 0;
@@ -51,6 +52,7 @@ struct BoxAnswerer {
     explicit BoxAnswerer(bool answerno = false) {
         seen.clear();
         answered.clear();
+        buttons.clear();
         no = answerno;
         timer = SetTimer(nullptr, 0, 20, tick);
     }
@@ -64,6 +66,7 @@ struct BoxAnswerer {
         if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
         if (!seen.count(w)) {
             seen.insert(w);
+            if (GetDlgItem(w, IDYES)) buttons.push_back(buttontext(w, IDYES) + "/" + buttontext(w, IDNO));
             if (seen.size() == 1 && onfirstbox) onfirstbox();
         } else if (!answered.count(w)) {
             answered.insert(w);
@@ -72,9 +75,15 @@ struct BoxAnswerer {
         return TRUE;
     }
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), visit, 0); }
+    static std::string buttontext(HWND box, int id) {
+        char t[32] = {0};
+        GetDlgItemTextA(box, id, t, sizeof t);
+        return t;
+    }
 };
 std::set<HWND> BoxAnswerer::seen;
 std::set<HWND> BoxAnswerer::answered;
+std::vector<std::string> BoxAnswerer::buttons;
 void (*BoxAnswerer::onfirstbox)() = nullptr;
 bool BoxAnswerer::no = false;
 
@@ -89,20 +98,22 @@ std::string windowtext(HWND h) {
 // The program's start-up to the first paint, with the real window procedure, on grid 1; chronometers on or
 // off as asked.
 struct GameWindows : GameWindow {
-    static constexpr const char* parametres = "gamewindows.TXT";
+    // A file of each test's own: the tests of this program run side by side in one folder.
+    const std::string parametres =
+        std::string("gamewindows-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".TXT";
     byte chrono = 1;
     const char* reglages = "";   // more lines of the parameter file
     HWND mainwin = nullptr;
 
     void start() {
         // The chronometer as asked, every other setting its default.
-        FILE* f = std::fopen(parametres, "w");
+        FILE* f = std::fopen(parametres.c_str(), "w");
         ASSERT_TRUE(f);
         std::fputs(chrono ? "chro=1\n" : "chro=0\n", f);
         std::fputs(reglages, f);
         std::fclose(f);
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
-        lance(SW_SHOW, parametres);
+        lance(SW_SHOW, parametres.c_str());
         ASSERT_TRUE(_fenetredem);
         _flechaide = 0;
         mainwin = main;
@@ -114,7 +125,7 @@ struct GameWindows : GameWindow {
     }
     void TearDown() override {
         GameWindow::TearDown();
-        DeleteFileA(parametres);
+        DeleteFileA(parametres.c_str());
     }
     // The play state of the grid on screen: its values and pencil marks.
     std::string etat() {
@@ -139,6 +150,28 @@ struct GameWindows : GameWindow {
             }
         }
         return 0;
+    }
+    // The grid solved: every empty cell but the last given its defined value, the last one by a click, and the
+    // solved box answered. Returns that last cell; 0 when the grid could not be solved so.
+    short resoutparunclic() {
+        clagripage& g = _grilleram[0];
+        short derniere = 0;
+        for (short c = 1; c <= g.nbcells; c++) {
+            if (!g.casestvide(c)) continue;
+            if (g.celltable[c].defvalue <= 0) return 0;
+            if (derniere) g.setcaseval(derniere, g.celltable[derniere].defvalue);
+            derniere = c;
+        }
+        if (!derniere) return 0;
+        g.caseproche(0, 0);   // the cell centres follow the size on screen
+        const LPARAM at = MAKELPARAM(_pdevactu->locx + g.getcacentrix(derniere), _pdevactu->locy - g.getcacentry(derniere));
+        _nombractu = g.celltable[derniere].defvalue;
+        BoxAnswerer answerer;
+        SendMessageA(mainwin, WM_LBUTTONDOWN, 0, at);
+        SendMessageA(mainwin, WM_LBUTTONUP, 0, at);
+        UpdateWindow(mainwin);
+        const bool resolue = g.cestfini() && BoxAnswerer::seen.size() == 1 && _resolutime[_grillenjeu].running == 0;
+        return resolue ? derniere : 0;
     }
 };
 
@@ -225,6 +258,42 @@ TEST_F(GameWindows, TheReturnToTheGivensAnsweredYesClearsTheUndoHistoryAndTheTim
     EXPECT_EQ(etat(), givens);
     EXPECT_EQ(_boutondefaire.effectif(), 0);
     EXPECT_LT(_resolutime[1].getsec(), 2) << "the grid's time was kept";
+}
+
+// The questions' buttons speak the game's language, not the system's: the return to the givens, the load of
+// another grid and the close box, in the language of the parameter file or the one "FR/EN" turned to.
+TEST_F(GameWindows, TheQuestionsButtonsSpeakTheGamesLanguage) {
+    struct langue {
+        const char* name;
+        const char* reglage;   // the language line of the parameter file
+        bool bascule;          // "FR/EN" pressed before the questions
+        const char* buttons;
+    };
+    const langue cases[] = {
+        {"French", "lng=1\n", false, "&Oui/&Non"},
+        {"English", "lng=2\n", false, "&Yes/&No"},
+        {"French, then FR/EN", "lng=1\n", true, "&Yes/&No"},
+        {"English, then FR/EN", "lng=2\n", true, "&Oui/&Non"},
+    };
+    const byte language = _globish;
+    for (const langue& c : cases) {
+        SCOPED_TRACE(c.name);
+        reglages = c.reglage;
+        start();
+        {
+            BoxAnswerer answerer(true);   // every question answered No: nothing changes
+            if (c.bascule) SendMessageA(mainwin, WM_COMMAND, cm_rosbif, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_refixe, 0);
+            SendMessageA(mainwin, WM_COMMAND, cm_grideux, 0);
+            SendMessageA(mainwin, WM_CLOSE, 0, 0);
+        }
+        ASSERT_TRUE(IsWindow(mainwin));
+        EXPECT_EQ(_grillenjeu, 1);
+        ASSERT_EQ(BoxAnswerer::buttons.size(), 3u);
+        for (const std::string& b : BoxAnswerer::buttons) EXPECT_EQ(b, c.buttons);
+        GameWindows::TearDown();
+        _globish = language;
+    }
 }
 
 TEST_F(GameWindows, AGridLoadedByItsButtonIsRepaintedWithoutWaitingForAnotherMessage) {
@@ -359,6 +428,58 @@ TEST_F(GameWindows, AVisitToTheRulesPagesBringsBackThePlayAsItWasLeft) {
     EXPECT_EQ(_boutondefaire.effectif(), undone);
 }
 
+TEST_F(GameWindows, ARedoThatSolvesTheGridIsAnnouncedOnceAndStopsItsChronometerAndAnUndoRunsItAgain) {
+    start();
+    clagripage& g = _grilleram[0];
+    const short derniere = resoutparunclic();
+    ASSERT_GT(derniere, 0) << "grid 1 solved by its defined values and a click, with one box";
+    durelapsed& temps = _resolutime[_grillenjeu];
+
+    commande(cm_defaire);
+    EXPECT_TRUE(g.casestvide(derniere));
+    EXPECT_EQ(temps.running, 1) << "the chronometer of the grid opened again by an undo stands still";
+
+    BoxAnswerer answerer;
+    const long tones = _bipnombre;
+    SendMessageA(mainwin, WM_COMMAND, cm_faire, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(g.getcaseval(derniere), g.celltable[derniere].defvalue);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u) << "solved boxes after the redo";
+    EXPECT_EQ(_bipnombre - tones, 3);
+    EXPECT_EQ(temps.running, 0) << "the chronometer of the grid solved by a redo runs on";
+    // Painted again, the grid is not announced again.
+    InvalidateRect(mainwin, nullptr, FALSE);
+    UpdateWindow(mainwin);
+    pompe();
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_EQ(_bipnombre - tones, 3);
+}
+
+namespace {
+// An undo while the solved box is open, and whether the chronometer ran then.
+byte _courutsouslaboite = 2;
+void defairesouslaboite() {
+    SendMessageA(_hwndmainwin, WM_COMMAND, cm_defaire, 0);
+    _courutsouslaboite = _resolutime[_grillenjeu].running;
+}
+}  // namespace
+
+TEST_F(GameWindows, AnUndoUnderTheSolvedBoxLetsTheChronometerRunOnlyOnceTheBoxCloses) {
+    start();
+    const short derniere = resoutparunclic();
+    ASSERT_GT(derniere, 0) << "grid 1 solved by its defined values and a click, with one box";
+    commande(cm_defaire);
+    ASSERT_EQ(_resolutime[_grillenjeu].running, 1);
+    BoxAnswerer answerer;
+    BoxAnswerer::onfirstbox = defairesouslaboite;   // the box holds no command back
+    SendMessageA(mainwin, WM_COMMAND, cm_faire, 0);
+    UpdateWindow(mainwin);
+    EXPECT_EQ(BoxAnswerer::seen.size(), 1u);
+    EXPECT_TRUE(_grilleram[0].casestvide(derniere));
+    EXPECT_EQ(_courutsouslaboite, 0) << "the chronometer ran under the solved box";
+    EXPECT_EQ(_resolutime[_grillenjeu].running, 1) << "the chronometer stands still once the box closed";
+}
+
 namespace {
 
 // ---- The chronometer counts only play ----
@@ -467,6 +588,79 @@ TEST_F(PausedChronometer, TheScrollArrowHelpPausesItAndABoxOpenedMeanwhileDoesNo
     EXPECT_EQ(_chronopauses, 0);
     _globish = language;
     _flechokbas = 0;
+}
+
+void minimise() { ShowWindow(_hwndmainwin, SW_MINIMIZE); }
+void restore() { ShowWindow(_hwndmainwin, SW_RESTORE); }
+void minimiseandrestore() {
+    minimise();
+    faketicks += 7000;
+    restore();
+}
+
+TEST_F(PausedChronometer, MinimisedTheGameIsNotPlayedAndRestoredItRunsOn) {
+    start();
+    faketicks += 2000;
+    for (int fois = 1; fois <= 2; fois++) {
+        SCOPED_TRACE(fois);
+        minimise();
+        GameWindow::pompe();
+        ASSERT_TRUE(IsIconic(mainwin));
+        EXPECT_FALSE(runs()) << "the chronometer runs while the game is minimised";
+        faketicks += 19000;
+        minimise();   // once more: still one pause
+        restore();
+        GameWindow::pompe();
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "restored, the play does not resume";
+        EXPECT_EQ(_chronopauses, 0);
+    }
+    faketicks += 1000;
+    EXPECT_EQ(_resolutime[_grillenjeu].getsec(), 3) << "the time spent minimised was counted";
+    // A size change of the standing window ("+" on a small grid) does not resume play under a box.
+    _whileopen = [] { SendMessageA(_hwndmainwin, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300)); };
+    {
+        BoxAnswerer answerer(true);
+        BoxAnswerer::onfirstbox = whilefirstbox;
+        givensbutton();
+    }
+    EXPECT_EQ(_ranwhileopen, 0) << "a size change ended the box's pause";
+    EXPECT_TRUE(runs());
+    EXPECT_EQ(_chronopauses, 0);
+}
+
+TEST_F(PausedChronometer, AMinimiseUnderABoxResumesPlayOnlyOnceBothAreOver) {
+    struct cas {
+        const char* name;
+        void (*whileopen)();
+        bool restoreafter;   // the window is restored after the box closed
+    };
+    const cas cases[] = {
+        {"minimised and restored while the box is open", minimiseandrestore, false},
+        {"minimised while the box is open, restored after it", minimise, true},
+    };
+    start();
+    for (const cas& c : cases) {
+        SCOPED_TRACE(c.name);
+        _whileopen = c.whileopen;
+        _ranwhileopen = -1;
+        {
+            BoxAnswerer answerer(true);
+            BoxAnswerer::onfirstbox = whilefirstbox;
+            givensbutton();
+        }
+        ASSERT_EQ(BoxAnswerer::seen.size(), 1u);
+        EXPECT_EQ(_ranwhileopen, 0) << "the chronometer ran while the box was still open";
+        if (c.restoreafter) {
+            GameWindow::pompe();
+            EXPECT_FALSE(runs()) << "the box closed, the play resumed in the minimised game";
+            restore();
+            GameWindow::pompe();
+        }
+        ASSERT_FALSE(IsIconic(mainwin));
+        EXPECT_TRUE(runs()) << "the play did not resume once the box closed and the game stood again";
+        EXPECT_EQ(_chronopauses, 0);
+    }
 }
 
 // ---- The drawing bracket in the rules pages ----
@@ -599,8 +793,8 @@ TEST_F(GridPlay, AnotherGridLookedAtKeepsThePlayOfTheGridLeftAndSSavesItWithTheO
 
     // "S" on grid 1 writes grid 2's play with it, as the game's reader reads it back.
     commande(cm_save);
-    EXPECT_EQ(etatdufichier(parametres, 1), laisse);
-    EXPECT_EQ(etatdufichier(parametres, 2), deux);
+    EXPECT_EQ(etatdufichier(parametres.c_str(), 1), laisse);
+    EXPECT_EQ(etatdufichier(parametres.c_str(), 2), deux);
 
     // The history of grid 1 undoes its moves: the pencil marks were not recorded, the value was.
     commande(cm_defaire);

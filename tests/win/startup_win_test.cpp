@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ struct Reponse {
     int pardefaut = 0;
     HICON icone = nullptr;
     std::string texte;
+    std::map<int, std::string> textes;   // the buttons' texts by their ids
 };
 
 // The icon shown by a static control of the box (the first child that holds one).
@@ -63,6 +66,11 @@ DWORD WINAPI repondre(void* p) {
             HWND statique = GetDlgItem(h, 0xFFFF);   // the text control of a message box
             if (statique) GetWindowTextA(statique, buf, sizeof buf);
             r->texte = buf;
+            for (int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+                if (!GetDlgItem(h, id)) continue;
+                GetDlgItemTextA(h, id, buf, sizeof buf);
+                r->textes[id] = buf;
+            }
             EnumChildWindows(h, chercheicone, (LPARAM)&r->icone);
             PostMessageA(h, WM_COMMAND, MAKEWPARAM(r->bouton, BN_CLICKED), (LPARAM)GetDlgItem(h, r->bouton));
             return 0;
@@ -101,13 +109,14 @@ std::vector<std::string> lignes(const std::string& path) {
     return v;
 }
 
-// Starts the command line (program null: its first word names the program); the process handle, or null.
-HANDLE demarre(const char* program, const char* commandline, DWORD flags = 0) {
+// Starts the command line (program null: its first word names the program) in the current directory or
+// the one given; the process handle, or null.
+HANDLE demarre(const char* program, const char* commandline, DWORD flags = 0, const char* dossier = nullptr) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi;
     std::vector<char> ligne(commandline, commandline + std::strlen(commandline) + 1);
-    if (!CreateProcessA(program, ligne.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &si, &pi))
+    if (!CreateProcessA(program, ligne.data(), nullptr, nullptr, FALSE, flags, nullptr, dossier, &si, &pi))
         return nullptr;
     CloseHandle(pi.hThread);
     return pi.hProcess;
@@ -155,15 +164,22 @@ std::vector<std::string> attendrelog(size_t n) {
     return v;
 }
 
+// The Unix path of a path on drive Z:, the Unix root under Wine; "" for any other.
+std::string cheminunix(const char* path) {
+    char plein[MAX_PATH];
+    DWORD n = GetFullPathNameA(path, MAX_PATH, plein, nullptr);
+    if (n < 2 || n >= MAX_PATH || (plein[0] != 'Z' && plein[0] != 'z') || plein[1] != ':') return "";
+    std::string u = plein + 2;
+    for (char& c : u)
+        if (c == '\\') c = '/';
+    return u;
+}
+
 // A Unix symbolic link, made by the Unix tool itself (the tests run under Wine, where drive Z: is the
 // Unix root); cible is relative to the link's directory.
 void lienunix(const char* cible, const char* lien) {
-    char plein[MAX_PATH];
-    ASSERT_GT(GetFullPathNameA(lien, MAX_PATH, plein, nullptr), 2u);
-    ASSERT_EQ(std::string(plein, 2), "Z:");
-    std::string unix_lien = plein + 2;
-    for (char& c : unix_lien)
-        if (c == '\\') c = '/';
+    std::string unix_lien = cheminunix(lien);
+    ASSERT_NE(unix_lien, "") << lien;
     std::string cmd = std::string("/bin/ln -s \"") + cible + "\" \"" + unix_lien + "\"";
     // Wine gives no handle for a Unix process: the link is awaited instead.
     if (HANDLE p = demarre(nullptr, cmd.c_str())) CloseHandle(p);
@@ -340,6 +356,35 @@ TEST(StartupWin, WinboxokcancelAnswersOkOrCancel) {
     EXPECT_EQ(res, 0);
     EXPECT_EQ(annuler.pardefaut, IDCANCEL);
     EXPECT_EQ(annuler.icone, LoadIconA(nullptr, IDI_EXCLAMATION));
+}
+
+// The buttons speak the language set for the boxes, whatever the system's.
+TEST(StartupWin, BoxButtonsSpeakTheLanguageSetForTheBoxes) {
+    struct langue {
+        unsigned short id;
+        const char* oui;
+        const char* non;
+        const char* annuler;
+    };
+    for (langue l : {langue{0x040c, "&Oui", "&Non", "Annuler"}, langue{0x0409, "&Yes", "&No", "Cancel"}}) {
+        SCOPED_TRACE(l.id);
+        _winboxlangue = l.id;
+        Reponse question;
+        question.caption = "W1 langue ouinon";
+        question.bouton = IDNO;
+        byte res = 9;
+        avecreponse(question, [&] { res = winboxouinon("Save?"); });
+        EXPECT_EQ(res, 0) << "the answer is read whatever the language";
+        EXPECT_EQ(question.textes[IDYES], l.oui);
+        EXPECT_EQ(question.textes[IDNO], l.non);
+        Reponse suite;
+        suite.caption = "W1 langue okcancel";
+        suite.bouton = IDOK;
+        avecreponse(suite, [&] { res = winboxokcancel("Go on?"); });
+        EXPECT_EQ(res, 1);
+        EXPECT_EQ(suite.textes[IDCANCEL], l.annuler);
+    }
+    _winboxlangue = 0;
 }
 
 // ---- Processes ----
@@ -588,4 +633,190 @@ TEST(StartupWin, GuardReplacesALinkAtTheExpectedNameInsteadOfWritingThroughIt) {
     EXPECT_TRUE(lire("elsewhere\\document.txt") == "the player's document") << "written through the link";
     EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
     EXPECT_EQ(noms("~*"), std::vector<std::string>{});   // no temporary copy left behind
+}
+
+// ---- The Windows folder as the current directory ----
+
+namespace {
+
+// The Windows folder and the system folder, where the system starts a program whose folder it cannot make
+// current (a path past MAX_PATH) and where a shortcut may start it.
+std::vector<std::string> dossierssysteme() {
+    char w[MAX_PATH], y[MAX_PATH];
+    GetWindowsDirectoryA(w, MAX_PATH);
+    GetSystemDirectoryA(y, MAX_PATH);
+    return {w, y};
+}
+
+// The names that a probe run in such a folder would leave there; removed, and 1 when one was found.
+bool nettoiedossierssysteme() {
+    bool trouve = false;
+    for (const std::string& d : dossierssysteme()) {
+        for (const char* nom : {"\\guard_log.txt", "\\guardprobe.exe"}) {
+            std::string chemin = d + nom;
+            if (GetFileAttributesA(chemin.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+            trouve = true;
+            DeleteFileA(chemin.c_str());
+        }
+    }
+    return trouve;
+}
+
+// The lines of a text file read through the runtime, whatever the length of its path.
+std::vector<std::string> lignesde(const std::string& path) {
+    std::vector<std::string> v;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return v;
+    std::string l;
+    for (int c; (c = std::getc(f)) != EOF;) {
+        if (c != '\n') l += (char)c;
+        else v.push_back(l), l.clear();
+    }
+    std::fclose(f);
+    return v;
+}
+
+// What a failed run may have left in the system's folders goes at the end of the test as well.
+struct Nettoyage {
+    ~Nettoyage() { nettoiedossierssysteme(); }
+};
+
+}  // namespace
+
+// Started under another name in the Windows or the system folder, the program works in its own folder:
+// its files and the guard's copy go there, and nothing into the system's folders.
+TEST(StartupWin, StartedInTheWindowsFolderTheProgramWorksInItsOwnFolder) {
+    Nettoyage nettoyage;
+    for (const std::string& systeme : dossierssysteme()) {
+        SCOPED_TRACE(systeme);
+        nettoiedossierssysteme();
+        Repertoire rep("windir");
+        ASSERT_TRUE(copier(HEXA_GUARD_PROBE, "probe (2).exe"));
+        std::string programme = rep.nom + "\\probe (2).exe";
+        HANDLE p = demarre(programme.c_str(), "\"probe (2).exe\"", 0, systeme.c_str());
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(finidans(p, 20000));
+        std::vector<std::string> v = attendrelog(3);
+        ASSERT_EQ(v.size(), 3u) << lire("guard_log.txt");
+        EXPECT_EQ(v[1], "start guardprobe.exe|killexe=probe (2).exe");
+        EXPECT_EQ(v[2].substr(0, 8), "guard 1 ");
+        EXPECT_EQ(fichiersegaux("guardprobe.exe", HEXA_GUARD_PROBE), 1);
+        EXPECT_EQ(fichexiste("probe (2).exe"), 0);
+        EXPECT_FALSE(nettoiedossierssysteme()) << "a file was written into " << systeme;
+    }
+}
+
+// The names in a folder whatever the length of its path (through the wide calls and the \\?\ prefix).
+std::vector<std::string> nomsdans(const std::string& dossier) {
+    std::vector<std::string> v;
+    std::string motif = "\\\\?\\" + dossier + "\\*";
+    std::wstring w(motif.begin(), motif.end());
+    WIN32_FIND_DATAW d;
+    HANDLE f = FindFirstFileW(w.c_str(), &d);
+    if (f == INVALID_HANDLE_VALUE) return v;
+    do {
+        std::wstring n = d.cFileName;
+        if (n != L"." && n != L"..") v.push_back(std::string(n.begin(), n.end()));
+    } while (FindNextFileW(f, &d));
+    FindClose(f);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A folder path past MAX_PATH: Wine starts the program in the Windows folder; the program goes back to
+// its own folder (through the wide call, which takes such a path) and works there. Wine gives no final
+// path for a file there, so the guard cannot check a copy and leaves the program under its name.
+TEST(StartupWin, AProgramInAFolderPastMaxPathWorksThereAndNotInTheWindowsFolder) {
+    nettoiedossierssysteme();
+    Nettoyage nettoyage;
+    char avant[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, avant);
+    const std::string ici = cheminunix(avant);
+    const std::string sonde = cheminunix(HEXA_GUARD_PROBE);
+    ASSERT_NE(ici, "");
+    ASSERT_NE(sonde, "");
+    const std::string racine = "guard_longpath_" + std::to_string(GetCurrentProcessId());
+    std::string relatif = racine;
+    for (char c = 'a'; c <= 'c'; c++) relatif += "/" + std::string(100, c);
+    const std::string dossier = ici + "/" + relatif;
+    std::string windossier = std::string(avant) + "\\" + relatif;
+    for (char& c : windossier)
+        if (c == '/') c = '\\';
+    ASSERT_GT(windossier.size(), 300u);
+    // The folder is made and removed by the Unix tools: the command interpreter's removal does not take
+    // a path that long, and must never be given one.
+    struct Retrait {
+        std::string unixracine, racine;
+        ~Retrait() {
+            std::string rm = "/bin/rm -rf \"" + unixracine + "\"";
+            if (HANDLE p = demarre(nullptr, rm.c_str())) CloseHandle(p);
+            for (int i = 0; i < 500 && GetFileAttributesA(racine.c_str()) != INVALID_FILE_ATTRIBUTES; i++) Sleep(10);
+        }
+    } retrait{ici + "/" + racine, racine};
+    // Wine gives no handle for a Unix process: the probe's log is awaited instead.
+    std::string cmd = "/bin/sh -c \"mkdir -p '" + dossier + "' && cp '" + sonde + "' '" + dossier +
+                      "/probe (2).exe' && cd '" + dossier + "' && exec wine 'probe (2).exe' </dev/null >/dev/null 2>&1\"";
+    if (HANDLE p = demarre(nullptr, cmd.c_str())) CloseHandle(p);
+    const std::string log = windossier + "\\guard_log.txt";
+    std::vector<std::string> v;
+    for (int i = 0; i < 3000 && (v = lignesde(log)).size() < 2; i++) Sleep(10);
+    ASSERT_EQ(v.size(), 2u) << "the log in the program's folder";
+    EXPECT_EQ(v[0].substr(0, 20), "start probe (2).exe|");
+    EXPECT_EQ(v[1].substr(0, 8), "guard 0 ");
+    EXPECT_EQ(nomsdans(windossier), (std::vector<std::string>{"guard_log.txt", "probe (2).exe"}));
+    EXPECT_FALSE(nettoiedossierssysteme()) << "a file was written into the Windows folder";
+}
+
+// Where the program's folder cannot be made current, or is the system's own, nothing may be written: the
+// guard neither copies the program file nor removes a previous copy. (The program file here is not a
+// program: a copy that the guard made could not be started.)
+TEST(StartupWin, WhenOnlyASystemFolderIsLeftTheGuardWritesNothing) {
+    char avant[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, avant);
+    const std::vector<std::string> systeme = dossierssysteme();
+    ecrire("notaprogram.bin", "not a program");
+    std::string faux = std::string(avant) + "/notaprogram.bin";
+    for (char& c : faux)
+        if (c == '\\') c = '/';
+    std::string dansystem = systeme[1] + "/notepad.exe";
+    for (char& c : dansystem)
+        if (c == '\\') c = '/';
+    const std::string introuvable = std::string(avant) + "/no such folder/prog.exe";
+    struct Cas {
+        const char* depart;
+        std::string programme;
+        byte interdit;
+    };
+    const Cas cas[] = {
+        {systeme[0].c_str(), dansystem, 1},     // the program's folder is the system folder
+        {systeme[1].c_str(), introuvable, 1},   // the program's folder cannot be made current
+        {avant, introuvable, 0},                // not a system folder: nothing changes
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.programme);
+        ASSERT_TRUE(SetCurrentDirectoryA(c.depart));
+        dossierdetravail(c.programme.c_str());
+        EXPECT_EQ(_dossierinterdit, c.interdit);
+        char maintenant[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, maintenant);
+        if (!c.interdit) {
+            EXPECT_STREQ(maintenant, avant);
+            continue;
+        }
+        const std::string ici = maintenant;
+        const std::string ancienne = ici + "\\guardvictim.exe", copie = ici + "\\guardx.exe";
+        std::string source = std::string(avant) + "\\notaprogram.bin";
+        ASSERT_TRUE(copier(source.c_str(), ancienne.c_str()));
+        _programmexe.set(faux.c_str());
+        _licommande.set("killexe=guardvictim.exe");
+        EXPECT_EQ(controlenomexe("guardx", 1), 0);
+        EXPECT_NE(GetFileAttributesA(ancienne.c_str()), INVALID_FILE_ATTRIBUTES) << "the previous copy was removed";
+        EXPECT_EQ(GetFileAttributesA(copie.c_str()), INVALID_FILE_ATTRIBUTES) << "the program was copied";
+        DeleteFileA(ancienne.c_str());
+        DeleteFileA(copie.c_str());
+    }
+    SetCurrentDirectoryA(avant);
+    DeleteFileA("notaprogram.bin");
+    _dossierinterdit = 0;
+    proginfo();
 }
