@@ -684,27 +684,28 @@ void lichavo::setfromgskeep(const gstring& g) {
 
 // ---- With files ----
 
-byte lichavo::addfromfilebkill(const char* path) {
+// The lines are gathered apart and joined to the list only once the file was read to its end: the part
+// of a file read before a failure is not the file.
+static byte addfromfile(lichavo& list, const char* path, bool keepempty) {
     lecteurfichier f(path);
     if (!f.ouvert()) return 0;
+    lichavo lines;
     byte eof = 0;
     while (!eof) {
         char* line = f.ligne(&eof);
-        if (*line)
-            zadd(line);
+        if (keepempty || *line)
+            lines.zadd(line);
         else
             delete[] line;
     }
+    if (f.echec()) return 0;
+    list.mergeclean(lines);
     return 1;
 }
 
-byte lichavo::addfromfilebkeep(const char* path) {
-    lecteurfichier f(path);
-    if (!f.ouvert()) return 0;
-    byte eof = 0;
-    while (!eof) zadd(f.ligne(&eof));
-    return 1;
-}
+byte lichavo::addfromfilebkill(const char* path) { return addfromfile(*this, path, false); }
+
+byte lichavo::addfromfilebkeep(const char* path) { return addfromfile(*this, path, true); }
 
 byte lichavo::copytofile(FILE* file) const {
     if (!file) return 0;

@@ -114,7 +114,9 @@ public:
     void setfromgskeep(const gstring& g);
 
     // With files; every written line ends with CR LF. Writers return 1 only when every line was written.
-    byte addfromfilebkill(const char* path);   // 1 when the file opened
+    // 1 when the file opened and was read to its end (or to the reader's bound). When it does not open
+    // or a read fails part-way, 0 and nothing is added.
+    byte addfromfilebkill(const char* path);
     byte addfromfilebkeep(const char* path);
     byte copytofile(const char* path) const;
     byte copytofile(FILE* file) const;

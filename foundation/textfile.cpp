@@ -198,9 +198,9 @@ char* heaplinput(FILE* handle, byte* eof)
 }
 
 lecteurfichier::lecteurfichier(const char* path, int bloc, int total)
-    : fichier(path != nullptr ? fopen(path, "rb") : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
-      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), reste(total > 0 ? total : 0), travail(new char[125]),
-      place(125)
+    : fichier(path != nullptr ? ouvrelecture(path) : nullptr), tampon(new char[bloc > 0 ? bloc : 1]),
+      taille(bloc > 0 ? bloc : 1), pos(0), fin(0), reste(total > 0 ? total : 0), erreur(0),
+      travail(new char[125]), place(125)
 {
 }
 
@@ -216,13 +216,21 @@ byte lecteurfichier::ouvert() const
     return fichier != nullptr ? 1 : 0;
 }
 
+byte lecteurfichier::echec() const
+{
+    return erreur;
+}
+
 int lecteurfichier::get()
 {
     if (pos == fin) {
-        int voulu = taille < reste ? taille : reste;
+        int voulu = erreur ? 0 : (taille < reste ? taille : reste);
         fin = fichier != nullptr && voulu > 0 ? (int)fread(tampon, 1, (size_t)voulu, fichier) : 0;
         pos = 0;
-        if (fin <= 0) {
+        // A short count is the end of the file or a failed read: the stream's error flag tells which. What
+        // a block that failed part-way brought is dropped with the rest.
+        if (fichier != nullptr && ferror(fichier)) erreur = 1;
+        if (fin <= 0 || erreur) {
             fin = 0;
             return EOF;
         }

@@ -36,6 +36,8 @@ char* heaplinput(FILE* handle, byte* eof);
 
 // A whole file read line by line, in blocks: the lines and the end-of-file rule of heaplinput, without
 // a library call per byte, up to total bytes of the file. The block size only matters to the tests.
+// A read that fails (an I/O error, a byte range that another program locked) ends the reading as the end
+// of the file does, and echec tells the two apart: the lines read before it are not the whole file.
 class lecteurfichier {
 public:
     explicit lecteurfichier(const char* path, int bloc = 65536, int total = fichierlumax);
@@ -44,8 +46,9 @@ public:
     lecteurfichier& operator=(const lecteurfichier&) = delete;
 
     byte ouvert() const;           // 1 when the file opened
+    byte echec() const;            // 1 once a read failed; stopping at the bound above is no failure
     char* ligne(byte* eof);        // as heaplinput: a new heap string; *eof becomes 1 at the end
-    int get();                     // the next byte, EOF at the end
+    int get();                     // the next byte, EOF at the end or once a read failed
     void unget(int c);             // puts back the byte just taken
 
 private:
@@ -53,6 +56,7 @@ private:
     char* tampon;
     int taille, pos, fin;
     int reste;                     // bytes of the file still to be read
+    byte erreur;                   // a read failed: nothing more is read
     char* travail;                 // the line being read, kept from line to line
     int place;
 };
@@ -85,6 +89,9 @@ byte closeremplace(FILE* handle, const char* temp, const char* path, byte writte
 // "wb" on a file created at path, only when nothing stands there: never an existing file, never through a
 // link. Null otherwise, with *pris = 1 when the name is taken.
 FILE* creenouveau(const char* path, byte* pris);
+// "rb" on the file at path for lecteurfichier; null when it does not open. Natively, a test can make the
+// reads of such a file fail part-way (nat_textfile.h).
+FILE* ouvrelecture(const char* path);
 byte remplacefi(const char* from, const char* to);                  // from replaces to at once; 1 on success
 byte synchrofi(FILE* handle);                                       // buffers flushed to disk; 1 on success
 

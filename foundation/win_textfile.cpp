@@ -1,4 +1,4 @@
-// Testing a name, creating a file new, replacing a file at once and flushing a file to disk, on Windows.
+// Testing a name, creating a file new, opening one to read, replacing it at once, flushing it, on Windows.
 #include "foundation/textfile.h"
 
 #include <fcntl.h>
@@ -45,6 +45,13 @@ FILE* creenouveau(const char* path, byte* pris)
         DeleteFileA(path);
     }
     return f;
+}
+
+FILE* ouvrelecture(const char* path)
+{
+    // The runtime's read turns a failed ReadFile (a locked byte range, an I/O error) into the stream's
+    // error flag, which the reader tests.
+    return path != nullptr ? fopen(path, "rb") : nullptr;
 }
 
 byte remplacefi(const char* from, const char* to)

@@ -116,6 +116,9 @@ class cladevout {
     void devehexagopix(short x, short y, short angle, short size);
     void devetrianglepix(short x, short y, char flag, short angle, short size);
 
+    // A box in window pixels (y down) from its left, top, right and bottom, as the platform draws boxes.
+    void deverectab(short l, short t, short r, short b);
+
     // Text with the font already selected through _mapolice.
     void ecripixab(short x, short y, const char *text, short centred); // window pixels
     void ecripixlo(short x, short y, const char *text, short centred);

@@ -163,6 +163,8 @@ void cladevout::devetrianglepix(short x, short y, char flag, short angle, short 
 
 // ---- Text, with the font the caller selected through _mapolice ----
 
+void cladevout::deverectab(short l, short t, short r, short b) { surfrectangle(hdc, l, t, r, b); }
+
 void cladevout::ecripixab(short x, short y, const char *text, short centred) {
     if (text == nullptr) return;
     _mapolice.setcentrage(centred);

@@ -7,7 +7,8 @@
 // Each is a plain function defined once per build: in a win_*.cpp file on Windows and in its nat_*.cpp
 // twin natively, the build choosing the file (CMakeLists.txt, hexa_sources). Nothing is chosen at run time.
 // The foundation has its own below the shell, declared in their modules: systemtickcount (chrono.h),
-// fipresent, creenouveau, remplacefi and synchrofi (textfile.h), drivexiste and drivename (directories.h).
+// fipresent, creenouveau, ouvrelecture, remplacefi and synchrofi (textfile.h), drivexiste and drivename
+// (directories.h).
 
 // Sounds a beep of freq Hz for ms milliseconds: Beep, which returns at once without a sound device.
 // Natively silent. Called by bip (sound.h), which counts the beeps first.            win_sound, nat_sound

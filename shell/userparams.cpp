@@ -137,14 +137,16 @@ static void limitegrille() {
     if (_grillenjeu < 1) _grillenjeu = 1;
 }
 
-// A file that another program holds open without sharing is often let go within a moment: it is tried
-// again this many times, this many milliseconds apart, before it counts as unreadable.
+// A file that another program holds open without sharing, or whose bytes it locks, is often let go within
+// a moment: it is tried again this many times, this many milliseconds apart, before it counts as unreadable.
 static const int lectureessais = 20;
 static const int lecturepause = 50;
 
 // What the start-up read found at the file's name.
 enum { fi_lu, fi_absent, fi_illisible };
 
+// A reading that fails part-way counts as one that does not open: the part read would stand for the file,
+// and the next save would replace the whole file with it.
 static int lisfichier(paralivo& all) {
     for (int essai = 0;; essai++) {
         if (all.addfromfilebkill(_fidemopara.text)) return fi_lu;

@@ -22,8 +22,8 @@ extern lichavo _valjeuram;      // entry n: play state of grid n as left for ano
 extern lichavo _liguser;        // "usr" lines, written back unchanged
 
 void paramdefaut();             // the defaults that apply before the file is read
-// Reads the file when it exists. One that stands there but does not open is tried again for about a second;
-// then the player is told, and no save of this run replaces it.
+// Reads the file when it exists. One that stands there but does not open, or whose reading fails part-way,
+// is tried again for about a second; then the player is told, and no save of this run replaces it.
 void getparamuser();
 byte ecriparamusernew();        // rewrites the whole file; 1 when written, else the old file stays as it was
 // The "S" command after its question: Yes stores the play state of the grid in play and the play kept for

@@ -354,7 +354,7 @@ void colonnejeu() {
     cladevout& dev = *_pdevactu;
     dev.setgeocrayonpix(1, 0);
     dev.setcreabrosse(0xffff00);
-    Rectangle(dev.hdc, _xprembou - 10, 0, _xprembou + 40, _ysuibou + 10);
+    dev.deverectab((short)(_xprembou - 10), 0, (short)(_xprembou + 40), (short)(_ysuibou + 10));
     // A new font replaces the selected one, so each is selected once made.
     _mapolice.createbis(24, 8, 0, 0, 600, "Times New Roman");
     _mapolice.useon(dev.hdc);

@@ -1,6 +1,7 @@
 // Tests of the block reader of whole files: the same lines and end-of-file rule as the line reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,9 +9,19 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "foundation/nat_textfile.h"
 #endif
 
+#include "foundation/lichavo.h"
 #include "foundation/textfile.h"
 #include "tests/foundation/scratchfiles.h"
 
@@ -36,6 +47,7 @@ std::string bystream(const std::string& path) {
     return r;
 }
 
+// The readings of the block reader, as bystream gives them; "<failed>" is added when a read failed.
 std::string byblocks(const std::string& path, int bloc) {
     lecteurfichier f(path.c_str(), bloc);
     if (!f.ouvert()) return "<missing>";
@@ -46,7 +58,7 @@ std::string byblocks(const std::string& path, int bloc) {
         r += std::string(l) + (eof ? "" : "|");
         delete[] l;
     }
-    return r;
+    return f.echec() ? r + "<failed>" : r;
 }
 
 }  // namespace
@@ -118,3 +130,111 @@ TEST_F(LineReader, AFileIsReadUpToItsBound) {
 #endif
     EXPECT_EQ(byblocks(endless, 65536), "|");
 }
+
+// A read that fails is not the end of the file: the reader says so, and the list reader then adds nothing
+// and reports the file as not read, as for one that does not open. Memory that cannot be read fails at the
+// first read; on Windows a byte range that another program locked fails a read anywhere in the file.
+TEST_F(LineReader, AFailedReadIsNotTheEndOfTheFile) {
+#ifdef _WIN32
+    const std::string memory = "Z:\\proc\\self\\mem";   // the Unix root is drive Z: under Wine
+#else
+    const std::string memory = at("mem.txt");
+    ASSERT_EQ(symlink("/proc/self/mem", memory.c_str()), 0);
+#endif
+    EXPECT_EQ(byblocks(memory, 65536), "<failed>");
+    lichavo kill, keep;
+    kill.padd("before");
+    keep.padd("before");
+    EXPECT_EQ(kill.addfromfilebkill(memory.c_str()), 0);
+    EXPECT_EQ(keep.addfromfilebkeep(memory.c_str()), 0);
+    EXPECT_EQ(kill.effectif(), 1);
+    EXPECT_EQ(keep.effectif(), 1);
+}
+
+#ifndef _WIN32
+// The reads of a whole file fail part-way, wherever they fail (in the first block or after whole blocks
+// were read) and whatever the block size; once the fault is gone the same file reads whole.
+TEST_F(LineReader, AReadThatFailsPartWayIsToldApartFromTheEnd) {
+    std::string longue;
+    for (int n = 0; longue.size() < 150000; n++) longue += "line " + std::to_string(n) + "\r\n";
+    struct Case {
+        std::string bytes;
+        std::vector<int> octets;   // where the reads fail
+    };
+    const Case cases[] = {
+        {"one\r\ntwo\r\nthree\r\n", {0, 1, 5, 9, 16}},
+        {longue, {65536 + 3, 2 * 65536 + 10, (int)longue.size() - 1}},
+    };
+    const std::string path = at("p.txt");
+    const std::string fin = "<failed>";
+    for (const Case& c : cases) {
+        putfile(path, c.bytes);
+        for (int octets : c.octets) {
+            pannelecture(path.c_str(), octets, 1000);
+            for (int bloc : {1, 3, 4096, 65536}) {
+                const std::string r = byblocks(path, bloc);
+                EXPECT_TRUE(r.size() >= fin.size() && r.compare(r.size() - fin.size(), fin.size(), fin) == 0)
+                    << octets << " in blocks of " << bloc << ": " << r.substr(0, 40);
+            }
+            lichavo kill, keep;
+            kill.padd("before");
+            keep.padd("before");
+            EXPECT_EQ(kill.addfromfilebkill(path.c_str()), 0) << octets;
+            EXPECT_EQ(keep.addfromfilebkeep(path.c_str()), 0) << octets;
+            EXPECT_EQ(kill.effectif(), 1) << octets;
+            EXPECT_EQ(keep.effectif(), 1) << octets;
+        }
+        pannelecture(nullptr, 0, 0);
+        EXPECT_EQ(byblocks(path, 3).find(fin), std::string::npos);
+        lichavo l;
+        EXPECT_EQ(l.addfromfilebkill(path.c_str()), 1);
+        EXPECT_EQ(l.effectif(), std::count(c.bytes.begin(), c.bytes.end(), '\n'));
+    }
+}
+
+namespace {
+void interrompu(int) {}
+}  // namespace
+
+// A pipe whose reader is interrupted by a signal while it waits for more: the lines before it come, then
+// the reader tells the failure apart from the end that never came.
+TEST_F(LineReader, AReadInterruptedAfterTheFirstLinesIsAFailure) {
+    const std::string fifo = at("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct sigaction sa = {}, avant = {};
+    sa.sa_handler = interrompu;   // no SA_RESTART: a read under way fails with EINTR
+    sigemptyset(&sa.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &sa, &avant), 0);
+    const pthread_t lecteur = pthread_self();
+    std::atomic<bool> ouvert{false}, fini{false};
+    std::thread ecrivain([&] {
+        FILE* w = fopen(fifo.c_str(), "wb");
+        if (w == nullptr) return;
+        fputs("one\r\ntwo\r\n", w);
+        fflush(w);
+        while (!ouvert) std::this_thread::yield();
+        // Signals until the reader gives up: one that comes between two reads interrupts nothing.
+        while (!fini) {
+            pthread_kill(lecteur, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        fclose(w);
+    });
+    std::string r;
+    {
+        lecteurfichier f(fifo.c_str(), 1);
+        ouvert = true;
+        byte eof = 0;
+        for (int guard = 0; !eof && guard < 100; guard++) {
+            char* l = f.ligne(&eof);
+            r += std::string(l) + (eof ? "" : "|");
+            delete[] l;
+        }
+        if (f.echec()) r += "<failed>";
+    }
+    fini = true;
+    ecrivain.join();
+    sigaction(SIGUSR1, &avant, nullptr);
+    EXPECT_EQ(r, "one|two|<failed>");
+}
+#endif

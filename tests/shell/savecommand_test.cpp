@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "foundation/gstring.h"
+#ifndef _WIN32
+#include "foundation/nat_textfile.h"
+#endif
+#include "shell/chronos.h"
 #include "shell/messages.h"
 #include "shell/playcontroller.h"
 #include "shell/userparams.h"
+#include "shell/windowshape.h"
 #include "tests/foundation/filesizelimit.h"
 #include "tests/shell/savefixture.h"
 
@@ -34,6 +39,15 @@ protected:
         answer = 1;
         _demandeouinon = asks;
         _avisechecsauve = tells;
+    }
+    // "S" after a file that could not be read at start-up: no question, the player told why, nothing written.
+    void pressSunread() {
+        notices.clear();
+        questions.clear();
+        EXPECT_EQ(sauvegrillenjeu(), 0);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+        EXPECT_EQ(ecriparamusernew(), 0);
     }
 };
 
@@ -82,31 +96,28 @@ TEST_F(SaveCommand, ASaveCutOffPartWayKeepsThePreviousFileAndTellsThePlayer) {
 #endif
 
 #ifndef _WIN32
-// Something stands at the file's name that does not open (here a link that leads back to itself; on
-// Windows, a file that another program holds): the player is told at start-up, in either language, and no
-// save of that run replaces it.
+// Something stands at the file's name that does not open (a link that leads back to itself; on Windows, a
+// file that another program holds), or that opens and fails at its first read (memory that cannot be
+// read): the player is told at start-up, in either language, and no save of that run replaces it.
 TEST_F(SaveCommand, AFileThatCannotBeReadIsToldAndNeverReplaced) {
     namespace fs = std::filesystem;
-    fs::create_symlink("Prog5.TXT", path());
-    for (byte english : {0, 1}) {
-        SCOPED_TRACE(english ? "English" : "French");
-        _globish = english;
-        notices.clear();
-        getparamuser();
-        EXPECT_EQ(_globish, english);   // nothing was read
-        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
-        _grilleram[0].celltable[1].value = 3;
-        for (int press = 0; press < 2; press++) {
+    for (const char* cible : {"Prog5.TXT", "/proc/self/mem"}) {
+        SCOPED_TRACE(cible);
+        fs::remove(path());
+        fs::create_symlink(cible, path());
+        for (byte english : {0, 1}) {
+            SCOPED_TRACE(english ? "English" : "French");
+            _globish = english;
             notices.clear();
-            questions.clear();
-            EXPECT_EQ(sauvegrillenjeu(), 0);
-            EXPECT_TRUE(questions.empty());
+            getparamuser();
+            EXPECT_EQ(_globish, english);   // nothing was read
             EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+            _grilleram[0].celltable[1].value = 3;
+            for (int press = 0; press < 2; press++) pressSunread();
+            EXPECT_TRUE(fs::is_symlink(path()));
+            EXPECT_EQ(fs::read_symlink(path()), fs::path(cible));
+            EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
         }
-        EXPECT_EQ(ecriparamusernew(), 0);
-        EXPECT_TRUE(fs::is_symlink(path()));
-        EXPECT_EQ(fs::read_symlink(path()), fs::path("Prog5.TXT"));
-        EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
     }
     // A later run that finds no file at all starts quietly and saves again.
     fs::remove(path());
@@ -115,6 +126,71 @@ TEST_F(SaveCommand, AFileThatCannotBeReadIsToldAndNeverReplaced) {
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(sauvegrillenjeu(), 1);
     EXPECT_NE(getfile(path()).find("gv1:A="), std::string::npos);
+}
+
+// A file whose reading fails part-way (an I/O error; on Windows also a byte range that another program
+// locked) is not a shorter file: the game starts on its defaults, as for a file that does not open, the
+// player is told, and no save of that run replaces the file, which keeps every byte.
+TEST_F(SaveCommand, AFileWhoseReadingFailsPartWayIsToldAndNeverReplaced) {
+    // The player's own lines make the file longer than one block of the reader.
+    std::string earlier = "***-Prog5-***\r\nchro=1\r\ngri=2\r\nlng=2\r\ntop=120\r\nver=3.3\r\n"
+                          "gv2:A=ABCDEF\r\ntps2=321\r\n";
+    for (int n = 0; earlier.size() < 100000; n++) earlier += "usr=note " + std::to_string(n) + "\r\n";
+    putfile(path(), earlier);
+    // At the first byte, after the settings, after the first block, and one byte before the end.
+    for (int octets : {0, 40, 70000, (int)earlier.size() - 1}) {
+        SCOPED_TRACE(octets);
+        _globish = 0;
+        _printop = 60;
+        _avechrono = 0;
+        _resolutime[2].clear();
+        notices.clear();
+        pannelecture(path().c_str(), octets, 1000);
+        getparamuser();
+        pannelecture(nullptr, 0, 0);
+        EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
+        EXPECT_EQ(_globish, 0);
+        EXPECT_EQ(_grillenjeu, 1);
+        EXPECT_EQ(_printop, 60);
+        EXPECT_EQ(_avechrono, 0);
+        EXPECT_EQ(_valuseram.effectif(), 0);
+        EXPECT_EQ(_resolutime[2].getsec(), 0);
+        EXPECT_EQ(_liguser.effectif(), 0);
+
+        // Read whole once the fault is gone, the file would give all of that: a later "S" of this run
+        // still neither asks nor writes.
+        _grilleram[0].celltable[1].value = 3;
+        pressSunread();
+        EXPECT_EQ(getfile(path()), earlier);
+        EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+    }
+}
+
+// A read that fails once, early or late, and goes through when tried again gives the whole file, each of
+// its lines taken once.
+TEST_F(SaveCommand, AReadingThatFailsOnceIsTriedAgain) {
+    std::string earlier = "gri=2\r\nlng=2\r\nver=3.3\r\ngv2:A=ABCDEF\r\nusr=mine\r\n";
+    while (earlier.size() < 100000) earlier += "note=" + std::string(60, 'n') + "\r\n";
+    putfile(path(), earlier);
+    // Early, and after the first block of the reader, which holds every line that counts.
+    for (int octets : {10, (int)earlier.size() - 1}) {
+        SCOPED_TRACE(octets);
+        _globish = 0;
+        notices.clear();
+        pannelecture(path().c_str(), octets, 1);
+        getparamuser();
+        pannelecture(nullptr, 0, 0);
+        EXPECT_TRUE(notices.empty());
+        EXPECT_EQ(_globish, 1);
+        EXPECT_EQ(_grillenjeu, 2);
+        gstring g;
+        grilluserfromram(g, 2);
+        EXPECT_STREQ(g.text, "ABCDEF");
+        ASSERT_EQ(_liguser.effectif(), 1);
+        EXPECT_STREQ(_liguser.adr(1), "usr=mine");
+    }
+    EXPECT_EQ(sauvegrillenjeu(), 1);
+    EXPECT_NE(getfile(path()).find("usr=mine\r\n"), std::string::npos);
 }
 #endif
 

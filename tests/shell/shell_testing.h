@@ -12,6 +12,7 @@
 
 #include "engine/grid.h"
 #include "foundation/chrono.h"
+#include "foundation/drawobjects.h"
 #include "foundation/rectangle.h"
 #include "foundation/startup.h"
 #include "shell/appstate.h"
@@ -124,6 +125,12 @@ inline bool retientportable() {
     });
     refections().push_back([] { refais(_resolutime), refais(_timespecial); });
     refections().push_back(oublieboutons);
+    // The rules pictures, loaded at their first display and kept by the shell.
+    refections().push_back([] {
+        for (claminibitmap* m : {&_pagereg1, &_pagereg2, &_pagereg3, &_pagereg4, &_pagereg5, &_pagereg6, &_pagereg7,
+                                 &_pagereg8, &_pagereg9})
+            m->clear();
+    });
     return true;
 }
 

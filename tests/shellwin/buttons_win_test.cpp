@@ -57,7 +57,11 @@ struct ButtonsWin : ::testing::Test {
         _refusees = 0;
         _imbrique = 0;
     }
-    void TearDown() override { DestroyWindow(_hwndmainwin); }
+    // The window and the test's class under the game's class name, which a game started later registers.
+    void TearDown() override {
+        DestroyWindow(_hwndmainwin);
+        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+    }
     void cree(short m) {
         _mode = m;
         _bonpourcreaboutons = 1;

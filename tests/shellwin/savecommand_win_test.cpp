@@ -16,6 +16,7 @@
 #include "shell/userparams.h"
 #include "shell/win_windowproc.h"
 #include "tests/shell/savefixture.h"
+#include "tests/win/unixcommand.h"
 
 namespace {
 
@@ -104,6 +105,32 @@ TEST_F(SaveCommandWin, AFileHeldWithoutSharingAtStartUpIsToldAndNoSaveReplacesIt
     EXPECT_EQ(getfile(path()), earlier);
     EXPECT_EQ(ecriparamusernew(), 0);
     EXPECT_EQ(getfile(path()), earlier);
+    EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
+}
+
+// A file that opens but cannot be read (here a Unix link to memory that no read reaches; on Windows also a
+// byte range that another program locked) is told at start-up like one that does not open, and no save
+// replaces it: the link stands, where any save would have put a file of its lines.
+TEST_F(SaveCommandWin, AFileWhoseReadingFailsIsToldAndNoSaveReplacesIt) {
+    auto present = [&] { return GetFileAttributesA(path().c_str()) != INVALID_FILE_ATTRIBUTES; };
+    ASSERT_TRUE(commandeunix("/bin/ln -s /proc/self/mem " + path(), present));
+    struct Retrait {
+        std::string lien;
+        ~Retrait() {
+            commandeunix("/bin/rm -f " + lien, [&] { return GetFileAttributesA(lien.c_str()) == INVALID_FILE_ATTRIBUTES; });
+        }
+    } retrait{path()};
+    std::vector<std::string> boxes = boxesof(getparamuser);
+    EXPECT_EQ(boxes, std::vector<std::string>{message(ms_illisible, path().c_str())});
+    EXPECT_EQ(_globish, 0);
+    EXPECT_EQ(_grillenjeu, 1);
+
+    _grilleram[0].celltable[1].value = 2;
+    boxes = pressS();
+    EXPECT_EQ(boxes, std::vector<std::string>{message(ms_illisible, path().c_str())});
+    EXPECT_EQ(ecriparamusernew(), 0);
+    EXPECT_TRUE(present());
+    EXPECT_EQ(getfile(path()), "");
     EXPECT_EQ(names(), std::set<std::string>{"Prog5.TXT"});
 }
 

@@ -10,23 +10,9 @@
 #include "foundation/gstring.h"
 #include "foundation/textfile.h"
 #include "tests/foundation/scratchfiles.h"
+#include "tests/win/unixcommand.h"
 
 namespace {
-
-// Runs a Unix command, then waits until the condition holds; false when it never does. Wine starts Unix
-// programs too (without a process handle to wait on): links are made and removed this way, as Wine's own
-// calls make none and remove a link's target instead of the link.
-template <class Condition>
-bool commandeunix(std::string ligne, Condition fait) {
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, &ligne[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-    if (pi.hThread) CloseHandle(pi.hThread);
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    for (int k = 0; k < 500 && !fait(); k++) Sleep(20);
-    return fait();
-}
 
 class ReplaceFileWin : public ScratchDirTest {
 protected:

@@ -19,6 +19,7 @@
 #include "foundation/trace.h"
 #include "foundation/win_startup.h"
 #include "foundation/win_trace.h"
+#include "tests/win/unixcommand.h"
 
 namespace {
 
@@ -122,7 +123,19 @@ HANDLE demarre(const char* program, const char* commandline, DWORD flags = 0, co
     return pi.hProcess;
 }
 
-// A fresh directory made current for the test, and left (and emptied) at the end.
+// The Unix path of a path on drive Z:, the Unix root under Wine; "" for any other.
+std::string cheminunix(const char* path) {
+    char plein[MAX_PATH];
+    DWORD n = GetFullPathNameA(path, MAX_PATH, plein, nullptr);
+    if (n < 2 || n >= MAX_PATH || (plein[0] != 'Z' && plein[0] != 'z') || plein[1] != ':') return "";
+    std::string u = plein + 2;
+    for (char& c : u)
+        if (c == '\\') c = '/';
+    return u;
+}
+
+// A fresh directory made current for the test, and left and removed at the end, with what the test left
+// in it; a directory that stays behind fails the test.
 class Repertoire {
 public:
     explicit Repertoire(const char* tag) {
@@ -137,17 +150,21 @@ public:
     ~Repertoire() {
         SetCurrentDirectoryA(avant.c_str());
         vider();
+        EXPECT_EQ(GetFileAttributesA(nom.c_str()), INVALID_FILE_ATTRIBUTES) << nom << " is left behind";
     }
     std::string nom;
 
 private:
     std::string avant;
+    // By the Unix tool: the command interpreter's removal stops at a Unix link, or removes its target.
+    // Nothing is started for a directory that is not there, so no removal still under way can take the
+    // fresh directory made next.
     void vider() {
-        std::string cmd = "cmd /c rmdir /s /q \"" + nom + "\" >nul 2>nul";
-        if (HANDLE p = demarre(nullptr, cmd.c_str(), CREATE_NO_WINDOW)) {
-            WaitForSingleObject(p, 20000);
-            CloseHandle(p);
-        }
+        if (GetFileAttributesA(nom.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+        const std::string chemin = cheminunix(nom.c_str());
+        ASSERT_NE(chemin, "") << nom;
+        commandeunix("/bin/rm -rf \"" + chemin + "\"",
+                     [&] { return GetFileAttributesA(nom.c_str()) == INVALID_FILE_ATTRIBUTES; });
     }
 };
 
@@ -164,27 +181,13 @@ std::vector<std::string> attendrelog(size_t n) {
     return v;
 }
 
-// The Unix path of a path on drive Z:, the Unix root under Wine; "" for any other.
-std::string cheminunix(const char* path) {
-    char plein[MAX_PATH];
-    DWORD n = GetFullPathNameA(path, MAX_PATH, plein, nullptr);
-    if (n < 2 || n >= MAX_PATH || (plein[0] != 'Z' && plein[0] != 'z') || plein[1] != ':') return "";
-    std::string u = plein + 2;
-    for (char& c : u)
-        if (c == '\\') c = '/';
-    return u;
-}
-
 // A Unix symbolic link, made by the Unix tool itself (the tests run under Wine, where drive Z: is the
 // Unix root); cible is relative to the link's directory.
 void lienunix(const char* cible, const char* lien) {
     std::string unix_lien = cheminunix(lien);
     ASSERT_NE(unix_lien, "") << lien;
     std::string cmd = std::string("/bin/ln -s \"") + cible + "\" \"" + unix_lien + "\"";
-    // Wine gives no handle for a Unix process: the link is awaited instead.
-    if (HANDLE p = demarre(nullptr, cmd.c_str())) CloseHandle(p);
-    for (int i = 0; i < 500 && GetFileAttributesA(lien) == INVALID_FILE_ATTRIBUTES; i++) Sleep(10);
-    ASSERT_NE(GetFileAttributesA(lien), INVALID_FILE_ATTRIBUTES) << lien;
+    ASSERT_TRUE(commandeunix(cmd, [&] { return GetFileAttributesA(lien) != INVALID_FILE_ATTRIBUTES; })) << lien;
 }
 
 void ecrire(const char* path, const std::string& text) {
@@ -748,9 +751,8 @@ TEST(StartupWin, AProgramInAFolderPastMaxPathWorksThereAndNotInTheWindowsFolder)
     struct Retrait {
         std::string unixracine, racine;
         ~Retrait() {
-            std::string rm = "/bin/rm -rf \"" + unixracine + "\"";
-            if (HANDLE p = demarre(nullptr, rm.c_str())) CloseHandle(p);
-            for (int i = 0; i < 500 && GetFileAttributesA(racine.c_str()) != INVALID_FILE_ATTRIBUTES; i++) Sleep(10);
+            commandeunix("/bin/rm -rf \"" + unixracine + "\"",
+                         [&] { return GetFileAttributesA(racine.c_str()) == INVALID_FILE_ATTRIBUTES; });
         }
     } retrait{ici + "/" + racine, racine};
     // Wine gives no handle for a Unix process: the probe's log is awaited instead.
