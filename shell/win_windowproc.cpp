@@ -34,6 +34,7 @@
 #include "shell/windowshape.h"
 
 HINSTANCE _globalhinst = nullptr;
+byte _horsnormale = 0;
 
 namespace {
 
@@ -102,6 +103,22 @@ void reduite(HWND window) {
     }
     SetWindowRgn(window, nullptr, TRUE);
     _fenetreregion = nullptr;
+}
+
+// Restored after it was maximised or minimised, the window goes back to the place the system kept for it,
+// which a layout made meanwhile did not set (it placed the maximised or minimised window): the next paint
+// lays it out and places it again.
+// Only the window's own states count: SIZE_MAXSHOW and SIZE_MAXHIDE tell of other windows.
+void etatfenetre(HWND window, WPARAM genre) {
+    if (genre == SIZE_MINIMIZED) reduite(window);
+    if (genre == SIZE_RESTORED || genre == SIZE_MAXIMIZED) pauseicone(0);
+    if (genre == SIZE_MINIMIZED || genre == SIZE_MAXIMIZED) {
+        _horsnormale = 1;
+    } else if (genre == SIZE_RESTORED && _horsnormale) {
+        _horsnormale = 0;
+        _posiregok = 0;
+        if (_prinafficher) lancerunpaint(window);
+    }
 }
 
 void sequenceinfo() {
@@ -598,13 +615,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         break;
     case WM_RBUTTONUP: clicdroit(lparam); break;
     case WM_SIZE:
-        if (quelle == fe_principale) {
-            // Only the window's own states: SIZE_MAXSHOW and SIZE_MAXHIDE tell of other windows.
-            if (wparam == SIZE_MINIMIZED)
-                reduite(window);
-            else if (wparam == SIZE_RESTORED || wparam == SIZE_MAXIMIZED)
-                pauseicone(0);
-        }
+        if (quelle == fe_principale) etatfenetre(window, wparam);
         return DefWindowProcA(window, message, wparam, lparam);
     case WM_MOVING:
         // The remembered position is the main window's; the splash moves on its own.

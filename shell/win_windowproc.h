@@ -7,6 +7,8 @@
 #include "shell/windowproc.h"
 
 extern HINSTANCE _globalhinst;
+// The main window was maximised or minimised since it was last restored.
+extern byte _horsnormale;
 LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // How the start-up runs: as the program, or for a test of the game's windows.

@@ -149,6 +149,10 @@ void calcufleches() {
     int k = t.k, k2 = t.k2, k4 = t.k4;
     int mx = _margauche + (_besoingrigauche + _besoingridroite - _manquedroite) / 2;
     int my = (_besoingrihaut + _besoingribas - _manquebas) / 2;
+    // Across a view shorter than an arrow is long, the arrow moves in along the grid's box, to which the
+    // window's region is cut, instead of losing its end there.
+    if (mx - k < _margauche) mx = _margauche + k;
+    if (my - k < 0) my = k;
     int xr = _margauche + _besoingrigauche + _besoingridroite - (_manquedroite + k2);
     setrect(0, xr - k4, my - k, xr + k4, my + k);
     int *r = _posifleche[0];

@@ -10,18 +10,13 @@
 
 #include "engine/grid.h"
 #include "tools/gridsolver.h"
+#include "tests/testhelpers.h"
 
 #ifndef HEXA_GRIDS_FILE
 #error "HEXA_GRIDS_FILE names the catalogue file"
 #endif
 
 namespace {
-
-std::vector<std::string> items(const lichavo& list) {
-    std::vector<std::string> out;
-    for (lichavo::lichanode* p = list.head; p; p = p->next) out.emplace_back(p->text);
-    return out;
-}
 
 struct Catalogue : ::testing::Test {
     static cataloguefile file;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/lattice.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -42,17 +43,6 @@ void exactpos(const std::string& path, double* x, double* y) {
         *x += p.count[i] * std::cos(i * kPi / 3);
         *y += p.count[i] * std::sin(i * kPi / 3);
     }
-}
-
-std::string randompath(std::mt19937& rng, int maxlen) {
-    std::uniform_int_distribution<int> len(0, maxlen), letter(0, 5), digit(0, 9);
-    std::string s;
-    for (int i = len(rng); i > 0; i--) {
-        s += (char)('A' + letter(rng));
-        int d = digit(rng);
-        if (d >= 2) s += (char)('0' + d);
-    }
-    return s;
 }
 
 // A cell written in any of its twelve ways: two adjacent letters in either order.

@@ -13,23 +13,13 @@
 #include "foundation/commafields.h"
 #include "tests/engine/grid_testing.h"
 #include "tests/engine/gridgen.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
 struct GridCandidates : ::testing::Test {
     void SetUp() override { globinitvocalcul(); }
 };
-
-std::vector<std::string> fields(const char* text) {
-    std::vector<std::string> out;
-    std::string s(text);
-    size_t start = 0, comma;
-    while ((comma = s.find(',', start)) != std::string::npos) {
-        out.push_back(s.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return out;
-}
 
 // The groups of grid cells that meet at one lattice point where three or more grid cells meet (or
 // two at the origin), found from the lattice alone (the six cells around every vertex of every cell).
@@ -39,12 +29,12 @@ std::vector<std::vector<short>> meetings(clagririvu& g) {
     gstring text;
     for (short n = 1; n <= g.nbcells; n++) {
         topogivetroispointscase(text, g.nomcase(n));
-        for (const std::string& point : fields(text.adr())) {
+        for (const std::string& point : commaitems(text.adr())) {
             if (!seen.insert(point).second) continue;
             gstring around;
             topocasespotcethexa(around, point.c_str());
             std::vector<short> group;
-            for (const std::string& cell : fields(around.adr())) {
+            for (const std::string& cell : commaitems(around.adr())) {
                 short k = g.numerodelacase(cell.c_str());
                 if (k > 0) group.push_back(k);
             }

@@ -15,6 +15,7 @@
 #include "engine/topology.h"
 #include "tests/engine/grid_testing.h"
 #include "tests/engine/gridgen.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ short walk(const lichavo& list, const std::string& text) {
         if (same) return n;
     }
     return 0;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = (char)std::tolower((unsigned char)c);
-    return s;
 }
 
 // Every cell and hexagon name (in both letter cases) and a few names that are not there.

@@ -1,16 +1,11 @@
-// Helpers of the grid tests: a list's texts, and a grid built from definition elements.
+// Helpers of the grid tests: a grid built from definition elements (the shared helpers with it).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/grid.h"
-
-inline std::vector<std::string> items(const lichavo& list) {
-    std::vector<std::string> out;
-    for (lichavo::lichanode* p = list.head; p; p = p->next) out.emplace_back(p->text);
-    return out;
-}
+#include "tests/testhelpers.h"
 
 inline void build(clagririvu& g, const std::vector<std::string>& elements) {
     lichavo lines;

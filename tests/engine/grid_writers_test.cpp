@@ -11,17 +11,13 @@
 #include "engine/topology.h"
 #include "tests/engine/grid_testing.h"
 #include "tests/engine/gridgen.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
 struct GridWriters : ::testing::Test {
     void SetUp() override { globinitvocalcul(); }
 };
-
-void fill(lichavo& list, const std::vector<std::string>& texts) {
-    list.clear();
-    for (const auto& t : texts) list.padd(t.c_str());
-}
 
 std::vector<std::string> grouped(const std::vector<std::string>& elements, byte gsp = 0) {
     clagririvu g;
@@ -30,22 +26,6 @@ std::vector<std::string> grouped(const std::vector<std::string>& elements, byte 
     fill(list, elements);
     g.parligne(list);
     return items(list);
-}
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t k = 0; k <= line.size(); k++)
-        if (k == line.size() || line[k] == ',') {
-            out.push_back(trim(line.substr(start, k - start)));
-            start = k + 1;
-        }
-    return out;
 }
 
 // Stored lines read back into elements: "%" tokens set the suffix of the following tokens of the
@@ -61,11 +41,6 @@ std::vector<std::string> readstored(const std::vector<std::string>& lines) {
         }
     }
     return out;
-}
-
-std::vector<std::string> sorted(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
 }
 
 // A generated grid: a compact region of hexagons, some loose cells with values, and values with level

@@ -10,6 +10,7 @@
 #include "engine/cells.h"
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
+#include "tests/testhelpers.h"
 
 namespace gridgen {
 
@@ -59,16 +60,9 @@ inline std::vector<std::string> names(const std::vector<Point>& points) {
     return out;
 }
 
-inline void fill(lichavo& list, const std::vector<std::string>& items) {
-    list.clear();
-    for (size_t i = items.size(); i > 0; i--) list.ppush(items[i - 1].c_str());
-}
-
-inline std::vector<std::string> items(const lichavo& list) {
-    std::vector<std::string> out;
-    for (lichavo::lichanode* n = list.head; n; n = n->next) out.push_back(n->text);
-    return out;
-}
+// The shared list helpers, under the names the benchmarks use.
+using ::fill;
+using ::items;
 
 // A random small figure: some hexagon centres near the origin and some loose cells.
 struct Figure {

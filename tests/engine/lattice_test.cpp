@@ -1,5 +1,6 @@
 // Tests of the lattice directions and paths: vectors, reading, normal form, texts, positions, point arrays.
 #include "engine/lattice.h"
+#include "tests/testhelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,6 @@ std::string oracledecompact(const int* c) {
     }
     std::string s;
     for (int i = 0; i < 6; i++) s.append((size_t)n[i], (char)('A' + i));
-    return s;
-}
-
-std::string randompath(std::mt19937& rng, int maxlen) {
-    std::uniform_int_distribution<int> len(0, maxlen);
-    std::uniform_int_distribution<int> letter(0, 5);
-    std::uniform_int_distribution<int> digit(0, 9);
-    int n = len(rng);
-    std::string s;
-    for (int i = 0; i < n; i++) {
-        s += (char)('A' + letter(rng));
-        int d = digit(rng);
-        if (d >= 2) s += (char)('0' + d);
-    }
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/gstring.h"
 #include "foundation/lichavo.h"
 #include "tests/engine/gridgen.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -42,19 +43,11 @@ std::vector<std::pair<int, int>> corners(const Tri& t) {
     return {{t.x, t.y}, {t.x + 1, t.y}, t.ab ? std::make_pair(t.x, t.y + 1) : std::make_pair(t.x + 1, t.y - 1)};
 }
 
+// The items of a list text, which ends with a comma.
 std::vector<std::string> fields(const char* text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (const char* p = text; *p; p++) {
-        if (*p == ',') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += *p;
-        }
-    }
-    EXPECT_TRUE(cur.empty()) << "list text must end with a comma: " << text;
-    return out;
+    std::string t = text;
+    EXPECT_TRUE(t.empty() || t.back() == ',') << "list text must end with a comma: " << text;
+    return commaitems(t);
 }
 
 class Topology : public ::testing::Test {

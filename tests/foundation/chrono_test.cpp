@@ -9,11 +9,9 @@
 #include <thread>
 
 #include "foundation/gstring.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 class ChronoTest : public ::testing::Test {
 protected:

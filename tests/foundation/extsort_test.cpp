@@ -14,6 +14,7 @@
 #include "foundation/textfile.h"
 #include "foundation/textsearch.h"
 #include "tests/foundation/scratchfiles.h"
+#include "tests/testhelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -65,11 +66,6 @@ std::vector<std::string> randomlines(std::mt19937& rng, int n, int distinct) {
     std::vector<std::string> v;
     std::uniform_int_distribution<int> pick(0, distinct - 1);
     for (int i = 0; i < n; i++) v.push_back(pool[pick(rng)]);
-    return v;
-}
-
-std::vector<std::string> sorted(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
     return v;
 }
 

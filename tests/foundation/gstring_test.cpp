@@ -8,14 +8,9 @@
 #include <string>
 
 #include "foundation/xtexts.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-std::string take(char* s) {
-    std::string r(s);
-    delete[] s;
-    return r;
-}
 
 }  // namespace
 

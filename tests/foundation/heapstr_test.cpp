@@ -7,15 +7,9 @@
 #include <string>
 
 #include "foundation/gstring.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-// Takes ownership of a heap string and gives its text.
-std::string take(char* s) {
-    std::string r(s);
-    delete[] s;
-    return r;
-}
 
 struct EditCase {
     const char* in;

@@ -9,18 +9,9 @@
 
 #include "foundation/gstring.h"
 #include "foundation/heapstr.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-std::string joined(const lichavo& l) {
-    std::string r;
-    for (short n = 1; n <= l.effectif(); n++) r += std::string(l.adr(n)) + "|";
-    return r;
-}
-
-void fill(lichavo& l, std::vector<const char*> items) {
-    for (const char* s : items) l.padd(s);
-}
 
 std::string readbytes(const char* path) {
     std::string r;

@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "foundation/gstring.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-std::string joined(const lichavo& l) {
-    std::string r;
-    for (short n = 1; n <= l.effectif(); n++) r += std::string(l.adr(n)) + "|";
-    return r;
-}
-
-void fill(paralivo& p, std::vector<const char*> lines) {
-    for (const char* s : lines) p.padd(s);
-}
 
 TEST(Paralivo, KeyMatchesAfterBlanksIgnoringCase) {
     paralivo p;

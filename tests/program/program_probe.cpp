@@ -67,14 +67,40 @@ long valeurdufichier(const std::string& path, const char* key, long def) {
     return v;
 }
 
-HWND attendboite(DWORD ms) {
-    for (DWORD t = 0; t < ms; t += 100) {
-        recherche r = {child.dwThreadId, "#32770", nullptr};
-        EnumThreadWindows(child.dwThreadId, parfenetre, reinterpret_cast<LPARAM>(&r));
-        if (r.found) return r.found;
-        Sleep(100);
+// Waits for cond() to hold, polling; false when ms have passed first.
+template <class F> bool attend(F cond, DWORD ms) {
+    const DWORD debut = GetTickCount();
+    while (!cond()) {
+        if (GetTickCount() - debut >= ms) return cond();
+        Sleep(20);
     }
-    return nullptr;
+    return true;
+}
+
+// The child's visible message box, or null.
+HWND boite() {
+    recherche r = {child.dwThreadId, "#32770", nullptr};
+    EnumThreadWindows(child.dwThreadId, parfenetre, reinterpret_cast<LPARAM>(&r));
+    return r.found;
+}
+
+HWND attendboite(DWORD ms) {
+    HWND b = nullptr;
+    attend([&] { return (b = boite()) != nullptr; }, ms);
+    return b;
+}
+
+// The game has handled what it was doing when this was called: a message sent to its window comes back once
+// its thread takes messages again, in its own loop or in the loop of a box it opened.
+bool aufildujeu(HWND main) {
+    DWORD_PTR r = 0;
+    return SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &r) != 0;
+}
+
+// A box answered with that button: it is gone and the game has handled the answer.
+bool repond(HWND main, HWND b, int bouton) {
+    PostMessageA(b, WM_COMMAND, bouton, 0);
+    return attend([&] { return !IsWindow(b) || !IsWindowVisible(b); }, 10000) && (!IsWindow(main) || aufildujeu(main));
 }
 
 }  // namespace
@@ -117,12 +143,12 @@ int main(int argc, char** argv) {
     GetWindowThreadProcessId(main, &pid);
     if (pid != child.dwProcessId) return echec("main window of another process");
 
-    // Any information box of the first paint (the scroll-arrow help) is acknowledged first.
-    Sleep(1500);
-    if (HWND help = attendboite(200)) PostMessageA(help, WM_COMMAND, IDOK, 0);
-    Sleep(300);
-    // Created hidden, the main window is shown by its first layered paint.
-    if (!IsWindowVisible(main)) return echec("main window never shown");
+    // Created hidden, the main window is shown by its first layered paint; an information box that this
+    // paint opens after it (the scroll-arrow help) is acknowledged.
+    if (!attend([&] { return IsWindowVisible(main) != 0; }, 30000)) return echec("main window never shown");
+    if (!aufildujeu(main)) return echec("the game does not answer after its first paint");
+    if (HWND help = boite())
+        if (!repond(main, help, IDOK)) return echec("the information box of the first paint stays");
 
     if (argc > 3) {
         // The caption's top edge, the first and the last button of the column ("FR/EN" and "X").
@@ -139,8 +165,7 @@ int main(int argc, char** argv) {
         PostMessageA(main, WM_COMMAND, cm_save, 0);   // "S", then Yes
         HWND question = attendboite(10000);
         if (!question) return echec("no save question");
-        PostMessageA(question, WM_COMMAND, IDYES, 0);
-        Sleep(1000);
+        if (!repond(main, question, IDYES)) return echec("the save question stays");
         if (valeurdufichier(para, "top", -1) != fenetre.top || valeurdufichier(para, "left", -1) != fenetre.left)
             return echec("saved position is not the window's");
     }
@@ -148,10 +173,9 @@ int main(int argc, char** argv) {
     PostMessageA(main, WM_CLOSE, 0, 0);
     HWND box = attendboite(10000);
     if (!box) return echec("no close question");
-    PostMessageA(box, WM_COMMAND, IDNO, 0);
-    Sleep(500);
-    if (WaitForSingleObject(child.hProcess, 1000) == WAIT_OBJECT_0) return echec("program ended after No");
+    if (!repond(main, box, IDNO)) return echec("the close question stays");
     if (!IsWindow(main)) return echec("main window gone after No");
+    if (WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0) return echec("program ended after No");
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     box = attendboite(10000);

@@ -17,7 +17,6 @@
 #include "shell/gridpage.h"
 #include "shell/messages.h"
 #include "shell/userparams.h"
-#include "shell/windowshape.h"
 #include "tests/program/layoutmodel.h"
 #include "tests/program/player.h"
 
@@ -31,6 +30,7 @@ const COLORREF kdonnee = 0x000000;      // a given
 const COLORREF kmarque = 0xff0000;      // pencil marks
 const COLORREF keclaboussure = 0xff9999; // splash background
 const COLORREF kbureau = 0x000000;      // the bare X screen (Xvfb -br) where no window is
+const COLORREF kfleche = 0x0000ff;      // an active scroll arrow
 
 const DWORD kattente = 10000; // ms for anything the game is asked to show
 
@@ -81,6 +81,31 @@ int encre(const disposition& d, short c, COLORREF couleur) {
     return compte(p.x, p.y, d.taille / 5, couleur);
 }
 
+// The middle of the pixels of a colour within a disc around a screen point (the point itself when none):
+// a digit drawn there has its ink about that point.
+POINT milieuencre(POINT p, int rayon, COLORREF couleur) {
+    long sx = 0, sy = 0, n = 0;
+    for (int y = -rayon; y <= rayon; y++)
+        for (int x = -rayon; x <= rayon; x++)
+            if (x * x + y * y <= rayon * rayon && pixel(p.x + x, p.y + y) == couleur) sx += x, sy += y, n++;
+    return n ? POINT{p.x + (int)(sx / n), p.y + (int)(sy / n)} : p;
+}
+
+// A cell's digit in that colour is centred on the cell's centre, within two pixels, on the last read.
+bool centree(const disposition& d, short c, COLORREF couleur, std::string* ecart) {
+    POINT p = d.centre(c), m = milieuencre(p, d.taille / 4, couleur);
+    if (ecart) *ecart = "cell " + vi(c) + ": digit at " + pt(m) + " for the centre " + pt(p);
+    return std::abs(m.x - p.x) <= 2 && std::abs(m.y - p.y) <= 2;
+}
+
+// The cell fill covers the disc of that radius around a screen point.
+bool rempli(POINT p, int rayon) {
+    for (int y = -rayon; y <= rayon; y++)
+        for (int x = -rayon; x <= rayon; x++)
+            if (x * x + y * y <= rayon * rayon && pixel(p.x + x, p.y + y) != kfondcase) return false;
+    return true;
+}
+
 bool attendencre(const disposition& d, short c, COLORREF couleur, bool presente) {
     return attend([&] {
         litecran();
@@ -103,10 +128,9 @@ int encremarque(const disposition& d, short c, short v) {
 HWND legende() { return controle(bo_licolo); }
 HWND chrono() { return controle(bo_chrono); }
 
-// Moves the pointer over a cell and waits until the game's caption names it: every input sent before has
-// then been handled.
-void survole(const disposition& d, short c) {
-    POINT p = d.centre(c);
+// Moves the pointer over a cell (its centre, or a point of the screen nearest to it) and waits until the
+// game's caption names it: every input sent before has then been handled.
+void survole(const disposition& d, short c, POINT p) {
     std::string attendu = d.legende(c);
     // Moved again now and then, by one pixel within the cell and back: the X server may hand back a pointer
     // position older than the move.
@@ -128,6 +152,8 @@ void survole(const disposition& d, short c) {
                 textefenetre(legende()) + "\"; the pointer is at " + pt(curseur) + ", the mouse is captured by " + capture +
                 " \"" + (gi.hwndCapture ? textefenetre(gi.hwndCapture) : std::string()) + "\")");
 }
+
+void survole(const disposition& d, short c) { survole(d, c, d.centre(c)); }
 
 void appuie(int index) {
     POINT p = bouton(index);
@@ -154,6 +180,39 @@ SIZE tailleplacee(const disposition& d) {
     return s;
 }
 
+const char* const _nomsfleches[4] = {"right", "left", "up", "down"};
+
+// What a window region (window px) does against the layout's rules for its shape: the active arrows whose
+// triangle it does not hold whole, and what of it lies outside the grid's box, the column and the strip;
+// "" when nothing.
+std::string fautesforme(const disposition& d, HRGN w) {
+    const etalon::disposition& p = d.plan();
+    std::string fautes;
+    HRGN reste = CreateRectRgn(0, 0, 0, 0);
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k]) continue;
+        POINT t[3];
+        for (int i = 0; i < 3; i++) t[i] = POINT{p.dx + p.triangles[k][i].x, p.dy + p.triangles[k][i].y};
+        HRGN f = CreatePolygonRgn(t, 3, ALTERNATE);
+        if (CombineRgn(reste, f, w, RGN_DIFF) != NULLREGION) fautes += std::string(" part of the ") + _nomsfleches[k] + " arrow is left out;";
+        DeleteObject(f);
+    }
+    HRGN permis = CreateRectRgn(0, 0, 0, 0);
+    for (const etalon::rect* r : {&p.boite, &p.colonne, &p.bande}) {
+        HRGN f = CreateRectRgn(r->x1, r->y1, r->x2, r->y2);
+        CombineRgn(permis, permis, f, RGN_OR);
+        DeleteObject(f);
+    }
+    if (CombineRgn(reste, w, permis, RGN_DIFF) != NULLREGION) {
+        RECT b;
+        GetRgnBox(reste, &b);
+        fautes += " it reaches out to " + vi(b.left) + "," + vi(b.top) + " " + vi(b.right) + "," + vi(b.bottom) + ";";
+    }
+    DeleteObject(permis);
+    DeleteObject(reste);
+    return fautes;
+}
+
 // The main window laid out by the game as the model lays it out (the window's size tells it).
 void attendtaille(disposition& d) {
     RECT r = {};
@@ -169,14 +228,18 @@ void attendtaille(disposition& d) {
                         vi(s.cy));
     // Its shape: the region of the layout (the size comes first within one paint, the region after it).
     RECT voulu, vu = {};
-    GetRgnBox(_regionprin.region, &voulu);
+    GetRgnBox(d.region(), &voulu);
+    std::string fautes;
     bool forme = attend([&] {
         HRGN w = CreateRectRgn(0, 0, 0, 0);
-        bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+        bool egal = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, d.region());
         GetRgnBox(w, &vu);
+        fautes = fautesforme(d, w);
         DeleteObject(w);
         return egal;
     }, kattente);
+    verifie(fautes.empty(), "the main window's shape holds each active arrow whole and stays within the grid's box, "
+                            "the button column and the caption strip:" + fautes);
     verifie(forme, "the main window has the region of its layout (box " + vi(voulu.left) + "," + vi(voulu.top) + " " +
                        vi(voulu.right) + "," + vi(voulu.bottom) + "; it has " + vi(vu.left) + "," + vi(vu.top) + " " +
                        vi(vu.right) + "," + vi(vu.bottom) + ")");
@@ -231,6 +294,8 @@ short place(disposition& d, short c) {
     valeur(v);
     cliccase(d, c);
     verifie(attendencre(d, c, kjoue, true), "value " + vi(v) + " placed in cell " + vi(c) + " shows in magenta");
+    std::string ecart;
+    verifie(centree(d, c, kjoue, &ecart), "the value placed is drawn at its cell's centre (" + ecart + ")");
     d.g().setcaseval(c, v);
     return c;
 }
@@ -363,7 +428,7 @@ void attendgrille(disposition& d) {
 // The pointer put where no compared part of the window lies: over the button column's background below its
 // last button, or, in the rules pages, beside their "R" button.
 void ecarte() {
-    POINT p = _mode_regles ? ecranclient(45, 585) : ecranclient(_xprembou + 30, _ysuibou + 5);
+    POINT p = _mode_regles ? ecranclient(45, 585) : ecranclient(etalon::colonnex + 30, colonnebas() + 5);
     pointe(p.x, p.y);
 }
 
@@ -371,7 +436,7 @@ void ecarte() {
 unsigned long long empreintegrille() {
     RECT client;
     GetClientRect(_jeu.principale, &client);
-    POINT a = ecranclient(_xprembou + 40, 0), b = ecranclient(client.right, client.bottom);
+    POINT a = ecranclient(etalon::colonnex + 40, 0), b = ecranclient(client.right, client.bottom);
     return empreinte(a.x, a.y, b.x, b.y);
 }
 
@@ -433,16 +498,21 @@ void premierdepart(const contexte& ctx) {
     std::string chronolu = textefenetre(chrono());
     DWORD apres = GetTickCount() - montree;
 
-    // Grid 1 at its level: givens in black, the other cells empty on their fill.
-    verifie(attend([&] {
+    // Grid 1 at its level: givens in black, the other cells empty on their fill, which surrounds each centre
+    // the layout gives: a cell drawn a few pixels away brings its border into that disc.
+    std::string pourquoi;
+    bool dessinee = attend([&] {
         litecran();
         for (short c = 1; c <= d.nbcases(); c++) {
             bool noir = encre(d, c, kdonnee) >= 6;
+            pourquoi = "cell " + vi(c) + " at " + pt(d.centre(c)) + (noir ? " shows black" : " shows no black");
             if (noir != (d.donnee(c) != 0)) return false;
-            if (!d.donnee(c) && pixel(d.centre(c).x, d.centre(c).y) != kfondcase) return false;
+            if (d.donnee(c) && !centree(d, c, kdonnee, &pourquoi)) return false;
+            if (!d.donnee(c) && !rempli(d.centre(c), d.taille / 6)) return (pourquoi += ", its fill not all round"), false;
         }
         return true;
-    }, kattente), "every given in black and every other cell empty on its fill");
+    }, kattente);
+    verifie(dessinee, "every given in black at its cell's centre and every other cell empty on its fill (" + pourquoi + ")");
     short donnees = 0;
     for (short c = 1; c <= d.nbcases(); c++) donnees = (short)(donnees + (d.donnee(c) != 0));
     verifie(donnees == 18, "grid 1 shows its 18 givens at its level (" + vi(donnees) + ")");
@@ -478,7 +548,7 @@ void premierdepart(const contexte& ctx) {
                 std::string("the button \"") + attendus[k] + "\" of the column stands at " + pt(bouton(textes[k])));
     }
     // The column's background in the window colour, below its last button.
-    POINT sous = ecranclient(_xprembou + 30, _ysuibou + 5);
+    POINT sous = ecranclient(etalon::colonnex + 30, colonnebas() + 5);
     verifie(pixel(sous.x, sous.y) == kfondfenetre, "the button column's background at " + pt(sous));
 
     constate(texte, "the chronometer shows a text within one second of the window (it reads \"" + chronolu +
@@ -652,6 +722,90 @@ void tailles(const contexte& ctx) {
     }
 }
 
+// A client point lies in the rectangle of an active arrow (bounds included).
+bool dansfleche(const etalon::disposition& p, int x, int y) {
+    for (int k = 0; k < 4; k++) {
+        const etalon::rect& f = p.fleches[k];
+        if (p.actives[k] && x >= f.x1 && x <= f.x2 && y >= f.y1 && y <= f.y2) return true;
+    }
+    return false;
+}
+
+// A client point lies in a triangle the game draws: both arrows of an axis with an active arrow.
+bool sousunefleche(const etalon::disposition& p, int x, int y) {
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k & 2] && !p.actives[(k & 2) + 1]) continue;
+        const etalon::pt* t = p.triangles[k];
+        int signes = 0;
+        for (int i = 0; i < 3; i++) {
+            const etalon::pt& a = t[i];
+            const etalon::pt& b = t[(i + 1) % 3];
+            long v = (long)(b.x - a.x) * (y - a.y) - (long)(b.y - a.y) * (x - a.x);
+            signes |= v > 0 ? 1 : v < 0 ? 2 : 0;
+        }
+        if (signes != 3) return true;
+    }
+    return false;
+}
+
+// A cell whose digit would show whole: its box clear of the arrows the game draws.
+bool libre(const disposition& d, short c) {
+    const etalon::disposition& p = d.plan();
+    const etalon::pt& m = p.centres[c];
+    int r = d.taille / 4;
+    for (int y = m.y - r; y <= m.y + r; y++)
+        for (int x = m.x - r; x <= m.x + r; x++)
+            if (sousunefleche(p, x, y)) return false;
+    return true;
+}
+
+// The active arrows drawn in red at their triangles, on a fresh read of the screen.
+void flechesvues(const disposition& d) {
+    litecran();
+    const etalon::disposition& p = d.plan();
+    for (int k = 0; k < 4; k++) {
+        if (!p.actives[k]) continue;
+        const etalon::pt* t = p.triangles[k];
+        POINT m = ecranclient((t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3);
+        verifie(compte(m.x, m.y, 2, kfleche) == 25, std::string("the ") + _nomsfleches[k] + " arrow is drawn in red at " + pt(m));
+    }
+}
+
+// A point (on the screen) in the rectangle of arrow k whose nearest cell, clearly within half a cell, is an
+// empty cell that takes a value and whose digit shows clear of the arrows; the cell, or 0 when none.
+short casesousfleche(disposition& d, int k, POINT* q) {
+    const etalon::disposition& p = d.plan();
+    const etalon::rect& f = p.fleches[k];
+    RECT client;
+    GetClientRect(_jeu.principale, &client);
+    d.g().ajustepossicase();
+    std::vector<bool> prise(d.nbcases() + 1, false);   // the cells that can take the click's value
+    for (short n = 1; n <= d.nbcases(); n++) {
+        bool admet = false;
+        for (short v = 1; v <= 6; v++) admet = admet || d.g().isautorisee(n, v);
+        prise[n] = admet && !d.donnee(n) && !d.valeur(n) && libre(d, n);
+    }
+    short choisie = 0;
+    int marge = 2;   // the distances of the point to its cell and to the next cell differ by more than this
+    for (int y = f.y1; y <= f.y2; y++)
+        for (int x = f.x1; x <= f.x2; x++) {
+            short c = 0;
+            int premier = 32760, second = 32760;
+            for (short n = 1; n <= d.nbcases(); n++) {
+                int e = std::abs(x - p.centres[n].x) + std::abs(y - p.centres[n].y);
+                if (e < premier) second = premier, premier = e, c = n;
+                else if (e < second) second = e;
+            }
+            int m = std::min(d.taille / 2 - premier, second - premier);
+            if (m <= marge || !prise[c]) continue;
+            if (x < 0 || y < 0 || x >= client.right || y >= client.bottom || dansfleche(p, x, y)) continue;
+            POINT e = ecranclient(x, y);
+            if (!d.danslaregion(e) || e.x >= GetSystemMetrics(SM_CXSCREEN) || e.y >= GetSystemMetrics(SM_CYSCREEN)) continue;
+            choisie = c, marge = m, *q = e;
+        }
+    return choisie;
+}
+
 // The game started on grid 5 at 70 px, larger than the screen, and laid out.
 void grandegrille(const contexte& ctx, disposition& d) {
     std::string param = "ver=3.3\r\ngri=5\r\ntca=70\r\n";
@@ -665,6 +819,26 @@ void defilement(const contexte& ctx) {
     disposition d;
     grandegrille(ctx, d);
     verifie(unefleche(d), "grid 5 at 70 px passes the screen and has scroll arrows");
+    flechesvues(d);
+    // A click inside the rectangle of an arrow that is off goes to the cell under it.
+    int sous = 0;
+    for (int k = 0; k < 4; k++) {
+        if (d.fleche(k)) continue;
+        POINT q;
+        short c = casesousfleche(d, k, &q);
+        if (!c) continue;
+        sous++;
+        short v = permise(d, c);
+        valeur(v);
+        survole(d, c, q);
+        clic(q.x, q.y);
+        verifie(attendencre(d, c, kjoue, true), "a click at " + pt(q) + " inside the " + _nomsfleches[k] +
+                                                    " arrow's rectangle, the arrow off, places value " + vi(v) +
+                                                    " in cell " + vi(c));
+        d.g().setcaseval(c, v);
+        attendgrille(d);
+    }
+    verifie(sous > 0, "a cell lies under the rectangle of an arrow that is off");
     // Each active arrow in turn: the grid moves by one cell where the layout says.
     const short commandes[4] = {3, 2, 4, 5};
     for (int k = 0; k < 4; k++) {
@@ -680,9 +854,10 @@ void defilement(const contexte& ctx) {
         verifie(attend([&] { return empreintestable(empreintegrille) != grille; }, kattente),
                 "the arrow " + vi(k) + " at " + pt(f) + " moves the grid on the screen");
         attendgrille(d);
+        flechesvues(d);
     }
     // A drag of two cells from the centre of a hexagon, away from the arrows.
-    bool horizontal = _manquedroite > _manquebas;
+    bool horizontal = d.plan().manquedroite > d.plan().manquebas;
     short h = 0;
     for (short k = 1; k <= d.g().nbcomplete && !h; k++) {
         POINT p = d.centrehexa(k);
@@ -978,7 +1153,7 @@ void sauvegarde(const contexte& ctx) {
     RECT r;
     GetWindowRect(_jeu.principale, &r);
     POINT o = ecranclient(0, 0);
-    POINT prise = {o.x + _xprembou + 20, (r.top + o.y) / 2};
+    POINT prise = {o.x + etalon::colonnex + 20, (r.top + o.y) / 2};
     POINT vers = {prise.x + 120, prise.y + 80};
     pointe(prise.x, prise.y);
     presse(prise.x, prise.y);
@@ -1077,17 +1252,17 @@ void fenetresmontrees(const contexte& ctx) {
             }, kattente);
             verifie(restauree, "the window, once restored, takes its layout's size");
             attendgrille(d);
-            boutonplan plan[bo_nombre];
-            planboutons(plan);
             for (int b = bo_rosbif; b <= bo_quit; b++) {
-                if (!plan[b].cree) continue;
+                const etalon::controle& k = colonnejeu()[(size_t)b];
+                if (!k.cree) continue;
                 HWND w = controle(b);
                 RECT r = {};
                 if (w) GetWindowRect(w, &r);
-                verifie(w && IsWindowVisible(w) && !IsIconic(w) && r.right - r.left == plan[b].w &&
-                            r.bottom - r.top == plan[b].h,
-                        std::string("the control \"") + plan[b].texte + "\" has its place and size " + vi(plan[b].w) +
-                            " x " + vi(plan[b].h) + " (" + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + ")");
+                int largeur = k.r.x2 - k.r.x1, hauteur = k.r.y2 - k.r.y1;
+                verifie(w && IsWindowVisible(w) && !IsIconic(w) && r.right - r.left == largeur &&
+                            r.bottom - r.top == hauteur,
+                        std::string("the control \"") + k.texte + "\" has its place and size " + vi(largeur) + " x " +
+                            vi(hauteur) + " (" + vi(r.right - r.left) + " x " + vi(r.bottom - r.top) + ")");
             }
             place(d, premiere(d, false));
             ferme();
@@ -1221,7 +1396,7 @@ void fichiershostiles(const contexte& ctx) {
                         SIZE s = tailleplacee(d);
                         if (r.right - r.left != s.cx || r.bottom - r.top != s.cy) continue;
                         HRGN w = CreateRectRgn(0, 0, 0, 0);
-                        bool forme = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, _regionprin.region);
+                        bool forme = GetWindowRgn(_jeu.principale, w) != ERROR && EqualRgn(w, d.region());
                         DeleteObject(w);
                         if (forme) return true;
                     }
@@ -1472,8 +1647,8 @@ void litstable(const RECT& r) {
 void etiquettes(const contexte& ctx) {
     disposition d;
     premierjeu(ctx, d);
-    RECT colonne = {ecranclient(_xprembou - 10, 0).x, ecranclient(0, 0).y, ecranclient(_xprembou + 40, 0).x,
-                    ecranclient(0, _ysuibou).y};
+    RECT colonne = {ecranclient(etalon::colonnex - 10, 0).x, ecranclient(0, 0).y,
+                    ecranclient(etalon::colonnex + 40, 0).x, ecranclient(0, colonnebas()).y};
     litstable(colonne);
     glyphe cinq = encrebouton(controle(bo_nucinq)), s = encrebouton(controle(bo_save)),
            gr5 = dernier(encrebouton(controle(bo_gricinq))), i = encrebouton(controle(bo_info)),
@@ -1543,8 +1718,8 @@ void marquegrille(const contexte& ctx) {
     premierjeu(ctx, d);
     for (short enjeu : {1, 4}) {
         if (enjeu != 1) chargegrille(d, enjeu, 1);
-        RECT colonne = {ecranclient(_xprembou - 10, 0).x, ecranclient(0, 0).y, ecranclient(_xprembou + 40, 0).x,
-                        ecranclient(0, _ysuibou).y};
+        RECT colonne = {ecranclient(etalon::colonnex - 10, 0).x, ecranclient(0, 0).y,
+                        ecranclient(etalon::colonnex + 40, 0).x, ecranclient(0, colonnebas()).y};
         litstable(colonne);
         for (short n = 1; n <= 5; n++) {
             RECT b = rectecran(controle(bo_griun + n - 1));
@@ -1609,15 +1784,15 @@ std::vector<RECT> flecheshorizontales() {
 void flechesbord(const contexte& ctx) {
     disposition d;
     grandegrille(ctx, d);
-    verifie(_manquedroite > 0, "grid 5 at 70 px is wider than the screen");
+    verifie(d.plan().manquedroite > 0, "grid 5 at 70 px is wider than the screen");
     // Where the arrows, 2 K tall and 2 k4 wide, k2 in from the view's edges, stood closer than their width.
-    int k = (_fenetregriwid + _fenetregrihgt) / 40;
+    int k = (d.plan().largeur + d.plan().hauteur) / 40;
     RECT w = rectecran(_jeu.principale);
     POINT o = ecranclient(0, 0);
     int dx = o.x - w.left, vue = 13 * k / 10;
-    int gauche = GetSystemMetrics(SM_CXSCREEN) - (_xprembou + 40) - 2 * dx - vue;
+    int gauche = GetSystemMetrics(SM_CXSCREEN) - (etalon::colonnex + 40) - 2 * dx - vue;
     // The caption strip held and dragged.
-    POINT prise = {o.x + _xprembou, (w.top + o.y) / 2};
+    POINT prise = {o.x + etalon::colonnex, (w.top + o.y) / 2};
     pointe(prise.x, prise.y);
     presse(prise.x, prise.y);
     for (int i = 1; i <= 8; i++) pointe(prise.x + (gauche - w.left) * i / 8, prise.y);

@@ -9,26 +9,14 @@
 #include "shell/undo.h"
 #include "shell/userparams.h"
 #include "shell/windowproc.h"
+#include "tests/shell/shell_testing.h"
 
 namespace {
 
 struct Buttons : ::testing::Test {
-    short grinombre = _grinombre, taille = _taillechoisie, mode = _mode, page = _reglepage;
-    byte chrono = _avechrono;
     void SetUp() override {
         _grinombre = 5;
         _avechrono = 1;
-        _boutondefaire.clear();
-        oublieboutons();
-    }
-    void TearDown() override {
-        _grinombre = grinombre;
-        _avechrono = chrono;
-        _taillechoisie = taille;
-        _mode = mode;
-        _reglepage = page;
-        _boutignore = 0;
-        _boutondefaire.clear();
     }
 };
 

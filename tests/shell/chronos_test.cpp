@@ -9,11 +9,9 @@
 #include "shell/gridpage.h"
 #include "shell/userparams.h"
 #include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 class Chronos : public ::testing::Test {
 protected:
@@ -23,18 +21,8 @@ protected:
         _grinombre = 5;
         _grillenjeu = 2;
         _avechrono = 1;
-        for (durelapsed& c : _resolutime) c.clear();
-        _chronopauses = 0;
-        _pauseicone = 0;
+        for (durelapsed& c : _resolutime) c.clear();   // on the fake ticks
         onehexagon(_grilleram[0]);   // six empty cells: not solved
-    }
-    void TearDown() override {
-        for (durelapsed& c : _resolutime) c.clear();
-        _chronopauses = 0;
-        _pauseicone = 0;
-        _grilleram[0].clear();
-        settickssource(nullptr);
-        _grillenjeu = 1;
     }
     static void solve() {
         clagripage& g = _grilleram[0];

@@ -10,6 +10,7 @@
 #include "shell/outputdevice.h"
 #include "shell/playcontroller.h"
 #include "shell/windowproc.h"
+#include "tests/shell/shell_testing.h"
 
 namespace {
 
@@ -116,20 +117,7 @@ TEST(CursorMasks, CrossBombAndHexagonSitAroundTheirHotSpots) {
 }
 
 struct Cursor : ::testing::Test {
-    short mode = _mode, valeur = _nombractu;
-    void SetUp() override {
-        _sabletat = 0;
-        _souronhexa = 0;
-        _sourefface = 0;
-        _mode = mo_jeu;
-    }
-    void TearDown() override {
-        _sabletat = 0;
-        _souronhexa = 0;
-        _sourefface = 0;
-        _mode = mode;
-        _nombractu = valeur;
-    }
+    void SetUp() override { _mode = mo_jeu; }
 };
 
 TEST_F(Cursor, FirstRuleThatHoldsChoosesTheCursor) {

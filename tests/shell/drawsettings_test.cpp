@@ -27,14 +27,6 @@ void resetswitches() {
 
 struct DrawSettings : ::testing::Test {
     void SetUp() override { resetswitches(); }
-    void TearDown() override {
-        resetswitches();
-        _mainone = 0;
-        _aidacceptees = 0;
-        _nombractu = 1;
-        _pdevactu = &_fenecrout;
-        _fenecrout.scale = 1.0f;
-    }
 };
 
 struct Colours {

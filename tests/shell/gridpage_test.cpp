@@ -23,17 +23,7 @@ void filldeflist(clagripage& g, const texts& tokens) {
 }
 
 struct GridPage : ::testing::Test {
-    void SetUp() override {
-        globinitvocalcul();
-        _grilledeja.set("");
-        _pagecentrale = _doublacinq = _gosolumap = _journasolout = 0;
-    }
-    void TearDown() override {
-        _grilledeja.set("");
-        _pagecentrale = _doublacinq = _gosolumap = _journasolout = 0;
-        _pdevactu = &_fenecrout;
-        _grilleram[0].setgrillactu(0);
-    }
+    void SetUp() override { globinitvocalcul(); }
 };
 
 // A device of 800 x 600 px centred at (400, 300); at 254 dpi one pixel is 0.1 mm.

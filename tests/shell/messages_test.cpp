@@ -14,13 +14,13 @@
 #include "shell/userparams.h"
 #include "stored_literals.h"
 #include "stored_literals_index.h"
+#include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
 class Messages : public ::testing::Test {
   protected:
-    void TearDown() override { _globish = 0; }
-
     std::string build(byte english, short type, const char* a = "", const char* b = "") {
         _globish = english;
         gstring out;
@@ -29,11 +29,6 @@ class Messages : public ::testing::Test {
         return out.text;
     }
 };
-
-std::string lower(std::string s) {
-    for (char& c : s) c = (char)std::tolower((unsigned char)c);
-    return s;
-}
 
 size_t occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;

@@ -1,4 +1,5 @@
-// Tests of play on grid slot 0: the play controller's platform steps replaced, and the game state reset.
+// Tests of play on grid slot 0: the grid names known and the play controller's platform steps replaced (the
+// rest of the shell's state starts as the test program did, see shell_testing.h).
 #pragma once
 
 #include "engine/grid.h"
@@ -8,6 +9,7 @@
 #include "shell/playcontroller.h"
 #include "shell/undo.h"
 #include "shell/userparams.h"
+#include "tests/shell/shell_testing.h"
 
 // What a new run knows: the saved states only, no play kept from grids left.
 inline void nouvellepartie() {
@@ -18,30 +20,13 @@ inline void nouvellepartie() {
     }
 }
 
-// The grid names known, no grid built, no saved state nor play kept, an empty history; the question, the
-// loading screen and the digit-button click replaced by the given steps.
+// The grid names known and no grid in play; the question, the loading screen and the digit-button click
+// replaced by the given steps.
 inline void preparejeu(byte (*question)(const char*), void (*ecran)(), void (*clicchiffre)(short)) {
     globinitvocalcul();
     nomgrinit();
-    _grilledeja.set("");
-    _valuseram.clear();
-    nouvellepartie();
-    _boutondefaire.clear();
     _grillenjeu = 0;
     _demandeouinon = question;
     _ecranchargement = ecran;
     _clicboutonchiffre = clicchiffre;
-}
-
-// The platform steps put back, slot 0 emptied, the saved states, the play kept and the history cleared.
-inline void rangejeu() {
-    _demandeouinon = demandeouinonsortie;
-    _ecranchargement = ecranchargementsortie;
-    _clicboutonchiffre = clicboutonchiffresortie;
-    _grilleram[0].clear();
-    _grilleram[0].clagririvu::clear('N');
-    _grilledeja.set("");
-    _valuseram.clear();
-    nouvellepartie();
-    _boutondefaire.clear();
 }

@@ -42,15 +42,10 @@ struct Play : ::testing::Test {
 
     void SetUp() override {
         preparejeu(repond, rienecran, noteclic);
-        _nombractu = 1;
-        _contranombre = 0;
-        _contraffi = 0;
-        _bravo = 0;
         questions.clear();
         clics.clear();
         reponse = 0;
     }
-    void TearDown() override { rangejeu(); }
 
     // Loads grid n of the name list without a question and applies its level as the first paint does.
     void charge(short n) {

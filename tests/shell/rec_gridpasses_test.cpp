@@ -55,9 +55,6 @@ bool same(const ybpoint& a, const ybpoint& b) { return a.x == b.x && a.y == b.y;
 
 struct GridPassesRec : ::testing::Test {
     RecDevice r;
-    byte savedmainone = _mainone;
-    short savedsize = _taillechoisie;
-    short savedmode = _mode;
     void SetUp() override {
         _mainone = 1;
         jeucouleurs();
@@ -65,17 +62,6 @@ struct GridPassesRec : ::testing::Test {
         _taillechoisie = 60;
         _mode = mo_sansgrille;
         _pdevactu = &r.d;
-    }
-    void TearDown() override {
-        _mainone = savedmainone;
-        _taillechoisie = savedsize;
-        _mode = savedmode;
-        _contraffi = 0;
-        _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
-        _pdevactu = &_fenecrout;
-        _ptgriactu = &_grilleram[0];
-        _grilleram[0].clear();
-        _grilledeja.set("");
     }
     // Slot 0 holds the grid of the given elements with cells of px pixels at the device centre, its
     // candidates computed as before every click in play (which builds the neighbour table in use).

@@ -11,6 +11,7 @@
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
 #include "stored_literals.h"
+#include "tests/shell/shell_testing.h"
 
 namespace {
 
@@ -19,26 +20,16 @@ claminibitmap* const kPictures[9] = {&_pagereg1, &_pagereg2, &_pagereg3, &_pager
 
 struct RulesPagesRec : ::testing::Test {
     recsurface s;
-    HDC savedhdc = _fenecrout.hdc;
-    short saved[7] = {_fenecrout.dpix, _fenecrout.dpiy, _fenecrout.centrex, _fenecrout.centrey,
-                      _fenecrout.locx, _fenecrout.locy, _reglepafin};
     void SetUp() override {
         for (short n = 1; n <= 9; n++) recresource(n, 2364, 1771);
         _fenecrout.hdc = s.dc();
     }
+    // The drawing objects and pictures made on the recording surface go with it.
     void TearDown() override {
         _moncrayon.clear();
         _mabrosse.clear();
         _mapolice.clear();
         for (claminibitmap* m : kPictures) m->clear();
-        _fenecrout.hdc = savedhdc;
-        _fenecrout.setdpi(saved[0], saved[1]);
-        _fenecrout.centrex = saved[2];
-        _fenecrout.centrey = saved[3];
-        _fenecrout.locx = saved[4];
-        _fenecrout.locy = saved[5];
-        _reglepafin = saved[6];
-        _pdevactu = &_fenecrout;
     }
 };
 

@@ -37,7 +37,6 @@ protected:
         questions.clear();
         notices.clear();
         answer = 1;
-        _fidemoparanonlu = 0;
         _demandeouinon = asks;
         _avisechecsauve = tells;
     }
@@ -49,12 +48,6 @@ protected:
         EXPECT_TRUE(questions.empty());
         EXPECT_EQ(notices, std::vector<std::string>{message(ms_illisible, path().c_str())});
         EXPECT_EQ(ecriparamusernew(), 0);
-    }
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _avisechecsauve = avisechecsauvesortie;
-        _fidemoparanonlu = 0;
-        SaveFixture::TearDown();
     }
 };
 

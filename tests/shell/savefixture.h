@@ -23,20 +23,9 @@ protected:
         _grinombre = 5;
         _goodname.set("Prog5");
         _fidemopara.set(at("Prog5.TXT").c_str());
-        _globish = 0;
         _avechrono = 0;
         _grillenjeu = 3;
-        _valuseram.clear();
-        _liguser.clear();
         onehexagon(_grilleram[0]);
-    }
-    void TearDown() override {
-        _grilleram[0].clagririvu::clear('N');
-        _valuseram.clear();
-        _valjeuram.clear();
-        _globish = 0;
-        _avechrono = 1;
-        ScratchDirTest::TearDown();
     }
     std::string path() const { return _fidemopara.text; }
     static std::string message(short type, const char* a = "") {

@@ -27,16 +27,7 @@ const CatalogueEntry kcatalogue[] = {
 };
 
 struct Catalogue : ::testing::Test {
-    void SetUp() override {
-        globinitvocalcul();
-        _ligridef.clear();
-        _grilledeja.set("");
-    }
-    void TearDown() override {
-        _grilleram[0].clear();
-        _grilleram[0].clagririvu::clear('N');
-        _grilledeja.set("");
-    }
+    void SetUp() override { globinitvocalcul(); }
 };
 
 texts tokens(const texts& lines) {

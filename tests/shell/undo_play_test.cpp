@@ -61,11 +61,6 @@ struct UndoPlay : ::testing::TestWithParam<short> {
     std::mt19937 hasard;
 
     void SetUp() override { preparejeu(non, rien, aucunclic); }
-    void TearDown() override {
-        rangejeu();
-        _nombractu = 1;
-        _bravo = 0;
-    }
 
     uint32_t tire(uint32_t n) { return n ? (uint32_t)(hasard() % n) : 0; }
 

@@ -17,14 +17,9 @@ using texts = std::vector<std::string>;
 struct Undo : ::testing::Test {
     clagripage grid;
     void SetUp() override {
-        _boutondefaire.clear();
         onehexagon(grid);
         ASSERT_EQ(grid.nbcells, 6);
         grid.setgrillactu(0);
-    }
-    void TearDown() override {
-        _boutondefaire.clear();
-        _grilleram[0].setgrillactu(0);
     }
     // A placement as the play controller makes it: the value, then its entry.
     void place(short v, short c) {

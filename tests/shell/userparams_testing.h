@@ -1,4 +1,5 @@
-// The fixture of the user parameter file tests: a scratch directory holding the file and the globals reset.
+// The fixture of the user parameter file tests: a scratch directory holding the file, five grids and fake
+// ticks (the rest of the shell's state starts as the test program did).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,9 +17,8 @@
 #include "shell/windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/foundation/scratchfiles.h"
-
-inline unsigned int faketicks = 0;
-inline unsigned int readfake() { return faketicks; }
+#include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 class UserParams : public ScratchDirTest {
 protected:
@@ -30,26 +30,7 @@ protected:
         _grinombre = 5;
         _goodname.set("Prog5");
         _fidemopara.set((root + "/Prog5.TXT").c_str());
-        _globish = 0;
-        _prinleft = _printop = 60;
-        _taillechoisie = 40;
-        _avechrono = 1;
-        _cavipozerini = 0;
-        _grillenjeu = 1;
-        _fidemoparanonlu = 0;
-        _valuseram.clear();
-        _liguser.clear();
-        for (durelapsed& c : _resolutime) c.clear();
-    }
-    void TearDown() override {
-        settickssource(nullptr);
-        _fidemoparanonlu = 0;
-        _valuseram.clear();
-        _liguser.clear();
-        _taillechoisie = 40;
-        _avechrono = 1;
-        _globish = 0;
-        ScratchDirTest::TearDown();
+        for (durelapsed& c : _resolutime) c.clear();   // on the fake ticks
     }
     std::string path() const { return _fidemopara.text; }
     void writelines(const std::vector<std::string>& lines) {

@@ -177,7 +177,7 @@ bool dansfleche(int k, int x, int y) {
     return r[0] <= x && x <= r[2] && r[1] <= y && y <= r[3];
 }
 
-TEST_F(WindowShape, NearAScreenEdgeTheTwoArrowsOfOneAxisKeepTheirOwnAreas) {
+TEST_F(WindowShape, NearAScreenEdgeEachArrowKeepsItsOwnAreaWholeInTheGridsBox) {
     // A grid far larger than the screen (window 1350 x 1438: K = 69), its window placed near or past the
     // right and bottom edges, so that the screen leaves little or nothing of the grid in view.
     const struct {
@@ -222,9 +222,14 @@ TEST_F(WindowShape, NearAScreenEdgeTheTwoArrowsOfOneAxisKeepTheirOwnAreas) {
                 for (int x = r[0]; x <= r[2]; x++) partages += dansfleche(k ^ 1, x, y);
         }
         EXPECT_EQ(partages, 0);
+        // Each arrow lies whole in the grid's box, to which the window's region is cut: the view is never
+        // narrower than an arrow of the other axis is long.
+        for (int k = 0; k < 4; k++) {
+            const int *r = _posifleche[k];
+            EXPECT_TRUE(r[0] >= _margauche && r[2] <= _margauche + 600 + 658 && r[1] >= 0 && r[3] <= 700 + 700)
+                << "arrow " << k << " at " << r[0] << "," << r[1] << " " << r[2] << "," << r[3];
+        }
     }
-    _largecranpix = 1280;
-    _hautecranpix = 1024;
 }
 
 TEST_F(WindowShape, WindowRectangleInsideTheSplashThenAtTheSavedPosition) {

@@ -16,6 +16,7 @@
 #include "shell/win_cursors.h"
 #include "shell/win_splash.h"
 #include "shell/windowproc.h"
+#include "tests/shell/shell_testing.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ LRESULT CALLBACK testproc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 struct ButtonsWin : ::testing::Test {
-    short grinombre = _grinombre, mode = _mode;
     void SetUp() override {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = testproc;
@@ -53,21 +53,14 @@ struct ButtonsWin : ::testing::Test {
         ASSERT_TRUE(_hwndmainwin);
         _grinombre = 5;
         _avechrono = 1;
-        _boutondefaire.clear();
-        oublieboutons();
         _commandes.clear();
         _refusees = 0;
         _imbrique = 0;
-        _boutignore = 0;
     }
+    // The window and the test's class under the game's class name, which a game started later registers.
     void TearDown() override {
         DestroyWindow(_hwndmainwin);
-        _hwndmainwin = nullptr;
-        _bonpourcreaboutons = 0;
-        _prinafficher = 0;
-        _grinombre = grinombre;
-        _mode = mode;
-        _boutondefaire.clear();
+        UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
     }
     void cree(short m) {
         _mode = m;

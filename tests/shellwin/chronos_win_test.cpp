@@ -12,11 +12,9 @@
 #include "shell/userparams.h"
 #include "shell/win_buttons.h"
 #include "tests/shell/shell_testing.h"
+#include "tests/testhelpers.h"
 
 namespace {
-
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
 
 std::string controltext(HWND h) {
     char buf[64] = {0};
@@ -26,7 +24,6 @@ std::string controltext(HWND h) {
 
 // Grid 1 in play with the given time on a stopped chronometer, the tick count under the test's hand.
 struct ChronoControl : ::testing::Test {
-    HWND saved = _hbtchrono;
     void start(int seconds) {
         faketicks = 1000;
         settickssource(readfake);
@@ -41,13 +38,9 @@ struct ChronoControl : ::testing::Test {
     static HWND newcontrol() {
         return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
     }
+    // The control the test made (the column's is never made here).
     void TearDown() override {
-        if (_hbtchrono != saved) DestroyWindow(_hbtchrono);
-        _hbtchrono = saved;
-        _avechrono = 1;
-        _resolutime[1].clear();
-        _grilleram[0].clear();
-        settickssource(nullptr);
+        if (_hbtchrono) DestroyWindow(_hbtchrono);
     }
 };
 

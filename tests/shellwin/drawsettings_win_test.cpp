@@ -14,14 +14,7 @@
 
 namespace {
 
-struct DrawSettingsWin : ::testing::Test {
-    void TearDown() override {
-        _pdevactu = &_fenecrout;
-        _ptgriactu = &_grilleram[0];
-        _grilleram[0].clear();
-        _grilledeja.set("");
-    }
-};
+struct DrawSettingsWin : ::testing::Test {};
 
 // Slot 0 holds the one-hexagon grid with cells of px pixels at the device centre; it is the current grid.
 clagripage& hexagrid(short px, short mode = 6) {

@@ -5,13 +5,37 @@
 
 #include <windows.h>
 
-#include "shell/chronos.h"
-#include "shell/playcontroller.h"
-#include "shell/undo.h"
+#include "foundation/drawobjects.h"
 #include "shell/win_buttons.h"
+#include "shell/win_cursors.h"
 #include "shell/win_layers.h"
 #include "shell/win_splash.h"
 #include "shell/win_windowproc.h"
+#include "shell/windowshape.h"
+#include "tests/shell/shell_testing.h"
+
+// The Windows side of the shell's state, put back with the rest: the handles of the game's windows,
+// controls, cursors and layers, and the region's client offsets.
+namespace etatshell {
+
+inline bool retientwindows() {
+    retiens(_hbtrosbif, _hbtgriun, _hbtgrideux, _hbtgritrois, _hbtgriquat, _hbtgricinq, _hboutpetit, _hboutgros,
+            _hboutregle, _hboutinfo, _hbtlicolo, _hbtdefaire, _hbtfaire, _hbtnuzero, _hbtnumun, _hbtnudeux,
+            _hbtnutrois, _hbtnuquat, _hbtnucinq, _hbtnusix, _hbtchrono, _hboutrefixe, _hboutsave, _hboutquit,
+            _hboutregprec, _hboutregsui, _hboutfinregle, _policeboutons);
+    retiens(_hcurfleche, _hcursablier, _hcurchiffrehun, _hcurchiffredeux, _hcurchiffretrois, _hcurchiffrequat,
+            _hcurchiffrecinq, _hcurchiffresix, _hcurscratcroix, _hcurscratbombe, _hcurpetithex, _cursourisave,
+            _cursouriforme);
+    retiens(_fenetrefond, _grillefond, _grilletout, _fenfondcreated, _grifondcreated, _gritoutcreated,
+            _fenfondwid, _fenfondhgt, _fondecran);
+    retiens(_fenetredem, _visiblune, _globalhinst, _horsnormale);
+    retiens(_regionprin.dx, _regionprin.dy, _hexaregion.dx, _hexaregion.dy, _fenetreregion, _fenetreramenee);
+    return true;
+}
+
+inline const bool _retientwindows = retientwindows();
+
+}  // namespace etatshell
 
 // The start-up of the entry, without the program-file-name guard and under a title of the tests' own (the
 // program's start test looks for the game's window by its title). The windows are destroyed at the end.
@@ -49,27 +73,22 @@ struct GameWindow : ::testing::Test {
         pompe();
     }
 
-    void TearDown() override {
-        _demandeouinon = demandeouinonsortie;
-        _messaboucle = 0;
+    // The game's windows closed and their messages drained, its layers and window class released, then the
+    // shell's state put back as the test program started with it.
+    void ferme() {
+        _messaboucle = 0;   // no layered paint while the windows go
         if (IsWindow(main)) DestroyWindow(main);
         if (_fenetredem) DestroyWindow(_fenetredem);
         pompe();
         MSG m;
         while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
-        _hwndmainwin = nullptr;
-        _fenetredem = nullptr;
-        _visiblune = 0;
-        _prinafficher = 0;
-        _bonpourcreaboutons = 0;
-        _mgridraw = 0;
-        _bravo = 0;
-        _chronopauses = 0;   // a test may end with a box or the rules pages still open, or minimised
-        _pauseicone = 0;
-        _boutondefaire.clear();
         killfenetrefond();
         UnregisterClassA(_monclassname, GetModuleHandleA(nullptr));
+        etatshell::remet();
+        main = nullptr;
     }
+
+    void TearDown() override { ferme(); }
 };
 
 // The rectangle of a child control in its parent's client pixels.

@@ -13,17 +13,11 @@ namespace {
 struct PencilDigits : ::testing::Test {
     DeviceSurface s;
     clagripage g;
-    short saved = 0;
     void SetUp() override {
-        saved = _taillechoisie;
         onehexagon(g);
         g.settaillemmpix(0, 70);
         g.setmodaffi(6);
         _pdevactu = &s.d;
-    }
-    void TearDown() override {
-        _taillechoisie = saved;
-        _pdevactu = &_fenecrout;
     }
     // The window pixel where the digit of mark slot v of the cell goes: its top centre, lifted by d.
     POINT slot(short cell, short v, short d) {

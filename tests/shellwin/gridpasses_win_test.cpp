@@ -24,21 +24,11 @@ const COLORREF kGrey = 0xcccccc;
 
 struct GridPasses : ::testing::Test {
     DeviceSurface s;
-    byte savedmainone = 0;
     void SetUp() override {
-        savedmainone = _mainone;
         _mainone = 1;
         jeucouleurs();
         bonnesdemocouleurs();
         _pdevactu = &s.d;
-    }
-    void TearDown() override {
-        _mainone = savedmainone;
-        _flechokdroite = _flechokgauche = _flechokhaut = _flechokbas = 0;
-        _pdevactu = &_fenecrout;
-        _ptgriactu = &_grilleram[0];
-        _grilleram[0].clear();
-        _grilledeja.set("");
     }
     // Slot 0 holds the grid of the given elements with cells of px pixels at the device centre.
     clagripage& grid(const std::vector<std::string>& elements, short px) {

@@ -13,6 +13,7 @@
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
 #include "stored_literals.h"
+#include "tests/shell/shell_testing.h"
 #include "tests/shellwin/devicesurface.h"
 
 namespace {
@@ -64,25 +65,12 @@ void holdsolid(claminibitmap& m, COLORREF c) {
 // The text-free zone of every page: left of the body, between the header and the captions.
 const RECT kFreeZone = {pxx(-95), pxy(10), pxx(-15), pxy(-55)};
 
-// The window device starts at the screen's resolution, which no page may change: the fixture checks it
-// and does not put it back.
+// The window device starts at the screen's resolution, which no page may change: the fixture checks it.
 struct RulesPages : ::testing::Test {
-    HDC savedhdc = _fenecrout.hdc;
-    short saved[7] = {0, 0, _fenecrout.centrex, _fenecrout.centrey, _fenecrout.locx, _fenecrout.locy,
-                      _reglepafin};
-    float savedscale = _fenecrout.scale;
     void SetUp() override { _fenecrout.setdpi(kEcranDpi, kEcranDpi); }
     void TearDown() override {
         EXPECT_EQ(_fenecrout.dpix, kEcranDpi) << "the window device keeps the screen's resolution";
         EXPECT_EQ(_fenecrout.dpiy, kEcranDpi);
-        _fenecrout.hdc = savedhdc;
-        _fenecrout.centrex = saved[2];
-        _fenecrout.centrey = saved[3];
-        _fenecrout.locx = saved[4];
-        _fenecrout.locy = saved[5];
-        _reglepafin = saved[6];
-        _fenecrout.scale = savedscale;
-        _pdevactu = &_fenecrout;
         for (claminibitmap* m : {&_pagereg1, &_pagereg2, &_pagereg3, &_pagereg4, &_pagereg5, &_pagereg6,
                                  &_pagereg7, &_pagereg8, &_pagereg9})
             m->clear();

@@ -75,10 +75,6 @@ protected:
         _winboxident.set(caption().c_str());
         _fidemoparanonlu = 0;
     }
-    void TearDown() override {
-        _fidemoparanonlu = 0;
-        SaveFixture::TearDown();
-    }
     // A file of an earlier run: settings, grid 2's state and time, a line of the player's own.
     const std::string earlier = "***-Prog5-***\r\nchro=1\r\ngri=2\r\nlng=2\r\nver=3.3\r\ngv2:A=ABCDEF\r\n"
                                 "tps2=321\r\nusr=mine\r\n";

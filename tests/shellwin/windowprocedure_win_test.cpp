@@ -33,6 +33,7 @@
 #include "shell/win_windowproc.h"
 #include "shell/windowshape.h"
 #include "tests/shellwin/gamewindow.h"
+#include "tests/testhelpers.h"
 
 namespace {
 
@@ -483,9 +484,6 @@ namespace {
 
 // ---- The chronometer counts only play ----
 
-unsigned int faketicks = 0;
-unsigned int readfake() { return faketicks; }
-
 // The chronometer of the grid in play runs.
 bool runs() { return _resolutime[_grillenjeu].running != 0; }
 
@@ -512,11 +510,6 @@ struct PausedChronometer : GameWindows {
         chronometrer(1);
         _whileopen = nullptr;
         _ranwhileopen = -1;
-    }
-    void TearDown() override {
-        GameWindows::TearDown();
-        settickssource(nullptr);
-        for (durelapsed& c : _resolutime) c.clear();
     }
 };
 

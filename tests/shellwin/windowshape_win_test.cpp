@@ -85,7 +85,6 @@ class WinShape : public ::testing::Test {
     void TearDown() override {
         killfenetrefond();
         _hexaregion.nouvoclear();
-        _hwndmainwin = nullptr;
         DestroyWindow(window);
     }
     // Window pixel of a grid point (y up from the grid's origin).
