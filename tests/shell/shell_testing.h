@@ -78,7 +78,7 @@ template <class T, size_t N> void refais(T (&objets)[N]) {
 
 // The portable shell's globals, module by module.
 inline bool retientportable() {
-    retiens(_mode, _mgridraw, _souronhexa, _nombractu, _sourefface, _globish, _avechrono, _taillechoisie,
+    retiens(_mode, _mgridraw, _reafficase, _souronhexa, _nombractu, _sourefface, _globish, _avechrono, _taillechoisie,
             _tacasemin, _tacasemax, _grillenjeu, _reglepage, _reglepadeb, _reglepafin);
     retiens(_xprembou, _ysuibou, _ytopbou, _yhgtbou, _tabou, _versy, _gr1y, _gr6x, _gr6y, _bt3x, _bt3y,
             _bonpourcreaboutons, _raffiboutons, _boutignore);
@@ -91,7 +91,8 @@ inline bool retientportable() {
     retiens(_ptgriactu, _grillactu, _pagecentrale, _doublacinq, _gosolumap, _journasolout);
     retiens(_topcouleurs, _grillant, _solubitmap, _contourseul, _grivide, _afficalipos, _afficalisys,
             _afficavecto, _avecpoint, _sanzinternes, _sanzexternes, _transpagrille, _gricavazy, _gricaleft,
-            _gricaright, _gricatop, _gricabot, _gricaya);
+            _gricaright, _gricatop, _gricabot, _gricaya, _zonelimitee, _zonegauche, _zonehaut, _zonedroite,
+            _zonebas);
     retiens(_pdevactu, _sortimprim, _sortiebmp, _dessinsanscadre, _formatpagimp, _coulibre);
     retiens(_demandeouinon, _ecranchargement, _clicboutonchiffre, _avisechecsauve);
     retiens(_contranombre, _contraffi, _bravo, _faireniveaugrilles);
