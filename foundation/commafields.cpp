@@ -70,19 +70,9 @@ char* heappop(char* buf, bool trim, bool upper, bool keepblanks) {
     return out;
 }
 
-// Value of an optional run of "-" (each followed by optional blanks) and decimal digits; wraps
-// silently beyond the 32-bit range.
 int fieldvalue(const char* p) {
-    bool neg = false;
-    while (*p == '-') {
-        neg = !neg;
-        p++;
-        while (*p == ' ') p++;
-    }
-    unsigned int v = 0;
-    while (*p >= '0' && *p <= '9') v = v * 10u + static_cast<unsigned int>(*p++ - '0');
-    if (neg) v = 0u - v;
-    return static_cast<int>(v);
+    byte fits;
+    return champentier(p, &fits);
 }
 
 // End of the field starting at p: its comma or the terminating NUL.
@@ -121,6 +111,31 @@ char* ownedtext(char*& text) {
 }
 
 }  // namespace
+
+int champentier(const char* p, byte* fits) {
+    bool neg = false;
+    while (*p == '-') {
+        neg = !neg;
+        p++;
+        while (*p == ' ') p++;
+    }
+    // The magnitude modulo 2^32 gives the wrapped value; the exact one, while it is counted, tells
+    // whether it fits (2^31 does, negated).
+    const unsigned long long limite = neg ? 2147483648ULL : 2147483647ULL;
+    unsigned long long exact = 0;
+    unsigned int v = 0;
+    *fits = 1;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        const unsigned int digit = static_cast<unsigned int>(*p - '0');
+        v = v * 10u + digit;
+        if (*fits) {
+            exact = exact * 10 + digit;
+            if (exact > limite) *fits = 0;
+        }
+    }
+    if (neg) v = 0u - v;
+    return static_cast<int>(v);
+}
 
 // ---- Pops ----
 

@@ -20,6 +20,9 @@ char* heapdepilumotbkeep(char* buf);
 
 // Typed pops and skips.
 int depilint(char* buf);                          // optional "-" (repeatable), then digits; 0 otherwise
+// The integer a field's text reads as, as depilint reads it (wrapping past the int range), and in *fits
+// whether it lies within that range.
+int champentier(const char* p, byte* fits);
 float depilefloat(char* buf);                     // atof of the popped field
 byte depilugal(char* buf, const char* s);         // 1 when the popped field equals s, ASCII case ignored
 void dummydepile(char* buf, short n);             // drops the first n fields; rest untrimmed

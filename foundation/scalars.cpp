@@ -246,20 +246,10 @@ byte entierlu(const char* text, int* value)
     *value = 0;
     const char* p = text != nullptr ? text : "";
     while (*p == ' ') p++;
-    bool neg = false;
-    while (*p == '-') {
-        neg = !neg;
-        p++;
-        while (*p == ' ') p++;
-    }
-    // Digits past the range stop counting: 2^31 is the largest magnitude an int holds (negated).
-    const long long limite = neg ? 2147483648LL : 2147483647LL;
-    long long v = 0;
-    for (; *p >= '0' && *p <= '9'; p++) {
-        v = v * 10 + (*p - '0');
-        if (v > limite) return 0;
-    }
-    *value = (int)(neg ? -v : v);
+    byte fits;
+    const int v = champentier(p, &fits);
+    if (!fits) return 0;
+    *value = v;
     return 1;
 }
 
