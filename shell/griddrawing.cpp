@@ -48,17 +48,14 @@ void runends(clagririvu& g, const char* run, short& x1, short& y1, short& x2, sh
     delete[] whole;
 }
 
-// Whether something drawn within d pixels of the device point (x, y) meets the zone to draw.
-byte pointdanszone(const cladevout& dev, short x, short y, int d) {
-    int wx = dev.locx + x, wy = dev.locy - y;
-    return danszone(wx - d, wy - d, wx + d, wy + d);
-}
-
 // Whether a line between two device points, d pixels wide on either side, meets the zone to draw.
 byte lignedanszone(const cladevout& dev, short x1, short y1, short x2, short y2, int d) {
     int ax = dev.locx + x1, ay = dev.locy - y1, bx = dev.locx + x2, by = dev.locy - y2;
     return danszone((ax < bx ? ax : bx) - d, (ay < by ? ay : by) - d, (ax > bx ? ax : bx) + d, (ay > by ? ay : by) + d);
 }
+
+// Whether something drawn within d pixels of the device point (x, y) meets the zone to draw.
+byte pointdanszone(const cladevout& dev, short x, short y, int d) { return lignedanszone(dev, x, y, x, y, d); }
 
 // Whether the outline of a rectangle of window pixels (one pixel wide) meets the zone: not when the zone lies
 // wholly inside it.
@@ -223,6 +220,12 @@ void clagripage::dessincontourtritop(short slot, short solution, short width, in
     dev.rendcrayon();
 }
 
+void fincrochetgrille(cladevout& dev) {
+    dev.locapop();
+    _grillant = 0;
+    sablierfin();
+}
+
 void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int colour2) {
     (void)colour1;
     short w1 = minwidth(sizepx);
@@ -293,7 +296,5 @@ void clagripage::dessingrifin(cladevout& dev, short solution, int colour1, int c
         arrow(dev, _griflehaut, _flechokhaut);
         arrow(dev, _griflebas, _flechokbas);
     }
-    dev.locapop();
-    _grillant = 0;
-    sablierfin();
+    fincrochetgrille(dev);
 }

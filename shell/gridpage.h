@@ -103,6 +103,10 @@ public:
     void dessincontourtritop(short slot, short solution, short width, int colour);
 };
 
+// griddrawing.cpp: closes the drawing bracket that the background pass opened (the origin popped,
+// _grillant cleared, the hourglass ended); the finishing pass ends with it, and a paint that skips that
+// pass calls it.
+void fincrochetgrille(cladevout& dev);
 // griddrawing.cpp: one character at the centre of a cell of grid, at page's digit size times scale; slot is not read.
 void grichiffroulettres(short slot, clagripage* page, clagririvu* grid, cladevout& dev, int colour, short cell,
                         char character, float scale, short angle);

@@ -4,6 +4,7 @@
 #include "foundation/unscramble.h"
 #include "shell/cursors.h"
 #include "shell/drawsettings.h"
+#include "shell/gridpage.h"
 #include "shell/gridpasses.h"
 #include "shell/outputdevice.h"
 #include "shell/rulespages.h"
@@ -120,9 +121,7 @@ void corps(const corpsregle& c) {
 
 void reglefincrochet(cladevout& dev) {
     if (!_grillant) return;   // no background pass in this paint: nothing was opened
-    dev.locapop();
-    _grillant = 0;
-    sablierfin();
+    fincrochetgrille(dev);
 }
 
 void pagereglaffi(short k) {
