@@ -142,12 +142,6 @@ POINT disposition::centrefleche(int k) const {
     return ecranclient((f.x1 + f.x2) / 2, (f.y1 + f.y2) / 2);
 }
 
-RECT disposition::rectfleche(int k) const {
-    const etalon::rect& f = plan_.fleches[k];
-    POINT a = ecranclient(f.x1, f.y1), b = ecranclient(f.x2, f.y2);
-    return RECT{a.x, a.y, b.x, b.y};
-}
-
 const std::vector<etalon::controle>& colonnejeu() {
     static int bas = 0;
     static const std::vector<etalon::controle> c = etalon::colonne(true, &bas);

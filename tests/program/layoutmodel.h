@@ -54,11 +54,9 @@ struct disposition {
     void glisse(short dx, short dy);
     // Centre of lattice point h, a complete hexagon's centre (no cell there), in screen pixels.
     POINT centrehexa(short h) const;
-    // Scroll arrows (0 right, 1 left, 2 up, 3 down): active, the centre of the hit rectangle on the screen and
-    // that rectangle (bounds included).
+    // Scroll arrows (0 right, 1 left, 2 up, 3 down): active, and the centre of the hit rectangle on the screen.
     bool fleche(int k) const;
     POINT centrefleche(int k) const;
-    RECT rectfleche(int k) const;
     // The whole layout, client pixels.
     const etalon::disposition& plan() const { return plan_; }
 

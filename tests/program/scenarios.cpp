@@ -1697,7 +1697,6 @@ void chronometreentier(const contexte& ctx) {
         };
         vus[t.grille] = image();
         if (t.grille != 1) attend([&] { return (vus[t.grille] = image()) != vus[t.grille - 1]; }, kattente);
-        std::printf("grid %d: the chronometer reads \"%s\"\n", t.grille, avant.c_str());
     }
     const struct {
         short a, b;

@@ -239,16 +239,11 @@ TEST_F(Play, FillingTheLastCellOfASixCellGridSetsBravo) {
     EXPECT_EQ(_mgridraw, 1);
 }
 
-namespace {
-unsigned int _horloge = 0;
-unsigned int horloge() { return _horloge; }
-}  // namespace
-
 TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsChronometer) {
     onehexagon(g);
     g.setgrillactu(0);
-    _horloge = 50000;
-    settickssource(horloge);
+    faketicks = 50000;
+    settickssource(readfake);
     _avechrono = 1;
     _grinombre = 5;
     _grillenjeu = 1;
@@ -265,7 +260,7 @@ TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsC
         chronometrer(1);
     };
     annonce();
-    _horloge += 4000;
+    faketicks += 4000;
     ASSERT_EQ(_resolutime[1].getsec(), 0);
 
     // Undone: the grid is no longer solved and its time counts again.
@@ -274,20 +269,20 @@ TEST_F(Play, ARedoThatCompletesTheGridIsAnnouncedAndAMoveFromASolvedGridRunsItsC
     EXPECT_TRUE(g.casestvide(6));
     EXPECT_EQ(_resolutime[1].running, 1);
     EXPECT_EQ(_bravo, 0);
-    _horloge += 3000;
+    faketicks += 3000;
     // Redone: the completed grid is announced as after the click, at the next paint.
     coupdefaire(1);
     EXPECT_EQ(g.getcaseval(6), 6);
     EXPECT_EQ(_bravo, 1);
     EXPECT_EQ(_mgridraw, 1);
     annonce();
-    _horloge += 5000;
+    faketicks += 5000;
     EXPECT_EQ(_resolutime[1].getsec(), 3);
 
     // A redo or undo that leaves the grid as unsolved as it was announces nothing and keeps the time.
     coupdefaire(0);
     coupdefaire(0);
-    _horloge += 2000;
+    faketicks += 2000;
     coupdefaire(1);
     EXPECT_EQ(_bravo, 0);
     EXPECT_EQ(_resolutime[1].getsec(), 5);
